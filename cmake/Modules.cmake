@@ -3,6 +3,13 @@
 # become one GoogleTest executable <target>_test.
 set(ZY_WARNINGS -Wall -Wextra)
 
+# Build-time generated resources (sprites, board templates, the enciphered build configuration)
+# land here with the same layout as resources/; the engine searches this root before resources/.
+set(ZY_GEN_RES ${CMAKE_BINARY_DIR}/resources)
+if(NOT TARGET generated_resources)
+  add_custom_target(generated_resources ALL)
+endif()
+
 if(ZY_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -29,7 +36,8 @@ function(zy_module target)
     add_executable(${target}_test ${tests})
     target_link_libraries(${target}_test PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_options(${target}_test PRIVATE ${ZY_WARNINGS})
-    target_compile_definitions(${target}_test PRIVATE ZY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    target_compile_definitions(${target}_test PRIVATE ZY_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZY_GEN_RES="${ZY_GEN_RES}")
+    add_dependencies(${target}_test generated_resources)
     gtest_discover_tests(${target}_test DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()
 endfunction()
