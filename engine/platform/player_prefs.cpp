@@ -1,0 +1,40 @@
+#include "engine/platform/player_prefs.h"
+
+#include <memory>
+
+#include "engine/platform/paths.h"
+#include "engine/platform/preference_store.h"
+
+namespace Engine {
+namespace {
+
+// Follows the persistent-data folder: when it moves, pending changes go to the old file
+// and the store starts over on the new one.
+PreferenceStore& Store() {
+  static std::unique_ptr<PreferenceStore> store;
+  std::string file = Paths::PlayerPrefsFile();
+  if (!store || store->File() != file) {
+    if (store) store->Save();
+    store = std::make_unique<PreferenceStore>(std::move(file));
+  }
+  return *store;
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+  return Store().GetFloat(key, defaultValue);
+}
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+  return Store().GetString(key, defaultValue);
+}
+void PlayerPrefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+bool PlayerPrefs::Save() { return Store().Save(); }
+
+}  // namespace Engine

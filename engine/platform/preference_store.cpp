@@ -1,0 +1,122 @@
+#include "engine/platform/preference_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "engine/core/debug.h"
+#include "engine/platform/atomic_file.h"
+
+namespace Engine {
+namespace {
+
+// A missing file is normal on a first run; anything else unreadable is worth a log line.
+std::optional<std::string> ReadFile(const std::string& file, bool& missing) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    missing = errno == ENOENT;
+    return std::nullopt;
+  }
+  std::string text;
+  char buf[16384];
+  ssize_t n;
+  while ((n = ::read(fd, buf, sizeof buf)) != 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    text.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (n < 0) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::string file) : file_(std::move(file)) {}
+
+PrefMap& PreferenceStore::Prefs() {
+  if (loaded_) return prefs_;
+  loaded_ = true;
+  bool missing = false;
+  auto text = ReadFile(file_, missing);
+  if (!text) {
+    if (!missing) Debug::LogError("PlayerPrefs: cannot read " + file_ + ", starting empty");
+    return prefs_;
+  }
+  if (auto prefs = PrefsFile::Decode(*text)) {
+    prefs_ = std::move(*prefs);
+  } else {
+    Debug::LogError("PlayerPrefs: damaged preference file " + file_ + ", starting empty");
+  }
+  return prefs_;
+}
+
+template <typename T>
+const T* PreferenceStore::Find(std::string_view key) {
+  auto& prefs = Prefs();
+  auto it = prefs.find(key);
+  return it == prefs.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) {
+  const int* v = Find<int>(key);
+  return v ? *v : defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) {
+  const float* v = Find<float>(key);
+  return v ? *v : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
+  const std::string* v = Find<std::string>(key);
+  return v ? *v : std::string(defaultValue);
+}
+
+void PreferenceStore::Set(std::string_view key, PrefValue value) {
+  auto& prefs = Prefs();
+  auto it = prefs.find(key);
+  if (it == prefs.end()) {
+    prefs.emplace(std::string(key), std::move(value));
+  } else if (it->second != value) {
+    it->second = std::move(value);
+  } else {
+    return;
+  }
+  dirty_ = true;
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool PreferenceStore::HasKey(std::string_view key) { return Prefs().contains(key); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  auto& prefs = Prefs();
+  auto it = prefs.find(key);
+  if (it == prefs.end()) return;
+  prefs.erase(it);
+  dirty_ = true;
+}
+
+void PreferenceStore::DeleteAll() {
+  // Nothing on disk is worth reading once everything goes.
+  loaded_ = true;
+  prefs_.clear();
+  dirty_ = true;
+}
+
+bool PreferenceStore::Save() {
+  if (!dirty_) return true;
+  std::string error;
+  if (!WriteFileAtomically(file_, PrefsFile::Encode(prefs_), error)) {
+    Debug::LogError("PlayerPrefs: save failed: " + error);
+    return false;
+  }
+  dirty_ = false;
+  return true;
+}
+
+}  // namespace Engine
