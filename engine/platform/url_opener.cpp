@@ -19,9 +19,9 @@ namespace {
 std::vector<UrlCapture*> g_captures;
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-  return s.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), s.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
-         });
+  auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  return s.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), s.begin(), [&](char a, char b) { return lower(a) == lower(b); });
 }
 
 bool Launch(const std::string& url) {
