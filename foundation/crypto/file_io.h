@@ -1,0 +1,16 @@
+#pragma once
+// Whole-file reads and writes for the file ciphers; failures throw
+// std::filesystem::filesystem_error naming the path.
+#include <string>
+#include <string_view>
+
+#include "foundation/crypto/text_encoding.h"
+
+namespace ZyPlugin::Security::detail {
+
+Bytes ReadFile(const std::string& path);
+std::string ReadTextFile(const std::string& path);
+// Creates or truncates the file.
+void WriteFile(const std::string& path, std::string_view content);
+
+}  // namespace ZyPlugin::Security::detail

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/debug.h"
+#include "foundation/crypto/aes_key.h"
+#include "foundation/crypto/aes_util.h"
+#include "foundation/crypto/crypto_exception.h"
+#include "foundation/crypto/crypto_test_support.h"
+#include "foundation/crypto/des_key.h"
+#include "foundation/crypto/des_util.h"
+#include "foundation/crypto/key_asset.h"
+
+namespace ZyPlugin::Security {
+namespace {
+
+using testing::TempDir;
+
+nlohmann::json Shipped(const std::string& name) {
+  return nlohmann::json::parse(testing::ReadFile(std::string(ZY_SOURCE_DIR) + "/resources/" + name + ".asset.json"));
+}
+
+TEST(KeyAsset, ShippedKeysHaveTheSizesTheCiphersNeed) {
+  const auto aes = Shipped("AESKey"), des = Shipped("DESKey");
+  EXPECT_EQ(aes["key"].get<std::string>().size(), 32u);
+  EXPECT_EQ(aes["iv"].get<std::string>().size(), 16u);
+  EXPECT_EQ(des["key"].get<std::string>().size(), 8u);
+  EXPECT_EQ(des["iv"].get<std::string>().size(), 8u);
+  EXPECT_EQ(AESKey::DefaultKey(), aes["key"]);
+  EXPECT_EQ(DESKey::DefaultIV(), des["iv"]);
+  EXPECT_EQ(AESUtil::DefaultDecrypt(AESUtil::DefaultEncrypt("round trip")), "round trip");
+  EXPECT_EQ(DESUtil::DefaultDecrypt(DESUtil::DefaultEncrypt("round trip")), "round trip");
+}
+
+class KeyDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv(detail::kKeyDirVariable, dir.path().c_str(), 1); }
+  void TearDown() override { unsetenv(detail::kKeyDirVariable); }
+  void Write(const std::string& name, const std::string& json) { testing::WriteFile(dir / (name + ".asset.json"), json); }
+  TempDir dir;
+};
+
+TEST_F(KeyDirTest, FolderOverridesAndEveryCallRereads) {
+  Write("AESKey", R"({"key":"0123456789abcdef","iv":"fedcba9876543210"})");
+  EXPECT_EQ(AESKey::DefaultKey(), "0123456789abcdef");
+  EXPECT_EQ(AESUtil::DefaultEncrypt("abc"), AESUtil::Encrypt("abc", "0123456789abcdef", "fedcba9876543210"));
+  Write("AESKey", R"({"key":"another key 16 b!","iv":"fedcba9876543210"})");
+  EXPECT_EQ(AESKey::Key("AESKey"), "another key 16 b!");
+  Write("Other", R"({"key":"k3y!Des8","iv":"iv-8byte"})");
+  EXPECT_EQ(DESKey::Key("Other"), "k3y!Des8");
+  EXPECT_EQ(DESKey::IV("Other"), "iv-8byte");
+}
+
+TEST_F(KeyDirTest, MissingOrMalformedKeyIsALoggedError) {
+  const std::pair<const char*, const char*> cases[] = {
+      {nullptr, "cannot be read"},
+      {"{not json", "is not a JSON object"},
+      {R"(["key","iv"])", "is not a JSON object"},
+      {R"({"iv":"fedcba9876543210"})", "has no text field \"key\""},
+      {R"({"key":12345678,"iv":"fedcba9876543210"})", "has no text field \"key\""},
+  };
+  for (const auto& [content, message] : cases) {
+    SCOPED_TRACE(message);
+    if (content) Write("DESKey", content);
+    Engine::LogCapture log;
+    EXPECT_EQ(DESKey::DefaultKey(), "");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, std::string("key asset \"DESKey\"")));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, message));
+    EXPECT_THROW(DESUtil::DefaultEncrypt("x"), CipherException);
+  }
+}
+
+}  // namespace
+}  // namespace ZyPlugin::Security
