@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -96,15 +97,16 @@ std::string OsReleaseName() {
   return "";
 }
 
-}  // namespace
-
-std::string SystemInfo::LanguageTagOf(std::string_view locale) {
+// The tag for one locale name such as "zh_TW.UTF-8" or "pt_BR@euro".
+std::string LanguageTagOf(std::string_view locale) {
   locale = locale.substr(0, locale.find_first_of(".@"));
   auto parts = Split(locale);
   std::string language = Lower(parts.front());
   if (language.size() < 2 || language.size() > 3 || !AllLetters(language)) return "";
   return language == "zh" ? ChineseTag(parts) : language;
 }
+
+}  // namespace
 
 std::string SystemInfo::systemLanguage() {
   if (!g_languageOverride.empty()) return g_languageOverride;

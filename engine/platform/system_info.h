@@ -1,7 +1,6 @@
 #pragma once
 // What the engine tells the game about the device it runs on.
 #include <string>
-#include <string_view>
 
 namespace Engine {
 
@@ -19,9 +18,6 @@ class SystemInfo {
   static std::string deviceUniqueIdentifier();
   static std::string deviceModel();
   static std::string operatingSystem();
-
-  // The tag for one locale name such as "zh_TW.UTF-8" or "pt_BR@euro".
-  static std::string LanguageTagOf(std::string_view locale);
 };
 
 }  // namespace Engine

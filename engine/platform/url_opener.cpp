@@ -24,6 +24,19 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
          std::equal(prefix.begin(), prefix.end(), s.begin(), [&](char a, char b) { return lower(a) == lower(b); });
 }
 
+// Other schemes would hand local files or custom handlers to whatever the desktop maps them to.
+bool IsOpenable(std::string_view url) {
+  std::string_view rest;
+  if (StartsWithNoCase(url, "https://")) rest = url.substr(8);
+  else if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
+  else return false;
+  if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') return false;
+  return std::none_of(url.begin(), url.end(), [](char c) {
+    auto b = static_cast<unsigned char>(c);
+    return b <= ' ' || b == 0x7F;
+  });
+}
+
 bool Launch(const std::string& url) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -43,18 +56,6 @@ bool Launch(const std::string& url) {
 }
 
 }  // namespace
-
-bool UrlOpener::IsOpenable(std::string_view url) {
-  std::string_view rest;
-  if (StartsWithNoCase(url, "https://")) rest = url.substr(8);
-  else if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
-  else return false;
-  if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') return false;
-  return std::none_of(url.begin(), url.end(), [](char c) {
-    auto b = static_cast<unsigned char>(c);
-    return b <= ' ' || b == 0x7F;
-  });
-}
 
 bool UrlOpener::OpenURL(std::string_view url) {
   std::string address(url);

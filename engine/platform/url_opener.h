@@ -12,7 +12,6 @@ class UrlOpener {
   // anything else is refused with a warning. The address is logged and handed to xdg-open
   // as one argument, without a shell. True when the browser was started (or recorded).
   static bool OpenURL(std::string_view url);
-  static bool IsOpenable(std::string_view url);
 };
 
 // While alive, OpenURL records accepted addresses here instead of starting a browser.
