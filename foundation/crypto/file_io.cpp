@@ -14,9 +14,7 @@ namespace {
   throw std::filesystem::filesystem_error(what, path, std::error_code(err, std::generic_category()));
 }
 
-}  // namespace
-
-std::string ReadTextFile(const std::string& path) {
+std::string ReadAll(const std::string& path) {
   errno = 0;
   if (std::filesystem::is_directory(path)) {
     errno = EISDIR;
@@ -29,7 +27,15 @@ std::string ReadTextFile(const std::string& path) {
   return text;
 }
 
-Bytes ReadFile(const std::string& path) { return TextEncoding::ToBytes(ReadTextFile(path)); }
+}  // namespace
+
+Bytes ReadFile(const std::string& path) { return TextEncoding::ToBytes(ReadAll(path)); }
+
+std::string ReadTextFile(const std::string& path) {
+  std::string text = ReadAll(path);
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  return text;
+}
 
 void WriteFile(const std::string& path, std::string_view content) {
   errno = 0;

@@ -9,6 +9,7 @@
 namespace ZyPlugin::Security::detail {
 
 Bytes ReadFile(const std::string& path);
+// The file's text: a leading UTF-8 byte-order mark is not part of it.
 std::string ReadTextFile(const std::string& path);
 // Creates or truncates the file.
 void WriteFile(const std::string& path, std::string_view content);

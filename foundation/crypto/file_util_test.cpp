@@ -52,7 +52,7 @@ TEST(DESFileUtil, TextFilesHoldBase64AndByteFilesRawCiphertext) {
 
 TEST(DESFileUtil, DefaultConversionsUseTheDesKeyAsset) {
   TempDir dir;
-  testing::WriteFile(dir / "plain.json", "{\"Log\":true}");
+  testing::WriteFile(dir / "plain.json", "\xEF\xBB\xBF{\"Log\":true}");  // an editor's byte-order mark is not text
   DESFileUtil::DefaultEncrypt(dir / "plain.json", dir / "config.des");
   EXPECT_EQ(ReadFile(dir / "config.des"),
             DESUtil::Encrypt("{\"Log\":true}", DESKey::DefaultKey(), DESKey::DefaultIV()));
