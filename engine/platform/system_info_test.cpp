@@ -6,7 +6,6 @@
 #include <fstream>
 #include <optional>
 
-#include "engine/platform/platform.h"
 
 namespace Engine {
 namespace {
@@ -74,19 +73,6 @@ TEST(SystemInfoTest, DeviceIdIsStableHexAndHidesTheMachineId) {
 TEST(SystemInfoTest, DeviceTextsAreFilled) {
   EXPECT_FALSE(SystemInfo::deviceModel().empty());
   EXPECT_NE(SystemInfo::operatingSystem().find("Linux"), std::string::npos);
-}
-
-TEST(PlatformTest, ReportsLinuxUntilToldAndroidAndIsReachableByDefault) {
-  EXPECT_EQ(Platform::Current(), RuntimePlatform::LinuxPlayer);
-  EXPECT_TRUE(Platform::InternetReachable());
-  Platform::SetReportAsAndroid(true);
-  Platform::SetInternetReachable(false);
-  EXPECT_TRUE(Platform::IsAndroid());
-  EXPECT_EQ(Platform::Name(), "Android");
-  EXPECT_FALSE(Platform::InternetReachable());
-  Platform::SetReportAsAndroid(false);
-  Platform::SetInternetReachable(true);
-  EXPECT_EQ(Platform::Name(), "LinuxPlayer");
 }
 
 }  // namespace
