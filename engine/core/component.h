@@ -33,7 +33,7 @@ class GameObject;
 class Transform;
 namespace Detail {
 class World;
-struct Lifecycle;
+class Routines;
 }  // namespace Detail
 
 class Component : public Object {
@@ -111,9 +111,10 @@ class Behaviour : public Component {
   virtual void OnTransformChildrenChanged() {}
 
  private:
-  friend struct Detail::Lifecycle;
   friend class Detail::World;
+  friend class Detail::Routines;
   friend class GameObject;
+  friend class Transform;
 
   template <class... A, class F>
   std::function<void(A...)> Bind(F&& fn) {
@@ -128,6 +129,7 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
   bool started_ = false;
+  int routineCount_ = 0;
   std::vector<Subscription> subscriptions_;
   std::vector<Subscription> enabledSubscriptions_;
 };

@@ -28,9 +28,11 @@
 namespace Engine {
 
 class Behaviour;
+class Routine;
 namespace Detail {
 struct RoutineState;
-}
+class Routines;
+}  // namespace Detail
 
 struct NextFrame {};
 struct WaitForEndOfFrame {};
@@ -68,9 +70,8 @@ class Coroutine {
   bool operator==(const Coroutine& o) const { return !state_.owner_before(o.state_) && !o.state_.owner_before(state_); }
 
  private:
-  friend struct Detail::RoutineState;
-  friend class Behaviour;
-  friend struct RoutineAccess;
+  friend class Routine;
+  friend class Detail::Routines;
   explicit Coroutine(std::weak_ptr<Detail::RoutineState> s) : state_(std::move(s)) {}
   std::weak_ptr<Detail::RoutineState> state_;
 };

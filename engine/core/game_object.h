@@ -71,6 +71,7 @@ class GameObject final : public Object {
  private:
   friend class Detail::World;
   friend class Transform;
+  friend class Behaviour;
   explicit GameObject(std::string name);
   Component* Attach(std::unique_ptr<Component> c);
   Transform* ReplaceTransform(std::unique_ptr<Transform> t);

@@ -442,7 +442,10 @@ class Registry {
     info.isTransform = std::is_base_of_v<Transform, T>;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
       info.create = [] { return std::unique_ptr<Component>(new T()); };
-    info.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    info.isInstance = [](const Component& c) {
+      if constexpr (std::is_same_v<T, Component>) return true;
+      else return dynamic_cast<const T*>(&c) != nullptr;
+    };
     TypeBuilder<T> builder(info);
     if (reflect) reflect(builder);
     return Add(std::move(info));
