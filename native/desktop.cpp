@@ -2,8 +2,12 @@
 
 #include <cstdlib>
 
+#include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/guard.h"
+#include "engine/core/player_loop.h"
+#include "engine/core/test_world.h"
+#include "engine/core/time.h"
 #include "native/desktop_core.h"
 #include "native/desktop_functions.h"
 #include "native/java_lang.h"
@@ -109,6 +113,12 @@ void DesktopCore::Tick(double unscaledDeltaSeconds) {
   for (auto& p : due) Engine::Guard("[Native] answer", p.fn);
 }
 
+void DesktopCore::HookIntoEngine() {
+  if (frameHook) return;
+  frameHook = Engine::PlayerLoop::AddHook(Engine::Phase::Input, [this] { Tick(Engine::Time::unscaledDeltaTime()); });
+  Engine::AddResetHandler([this] { Reset(); });
+}
+
 void DesktopCore::After(int frames, std::function<void()> fn) {
   if (holding) return;
   pending.push_back({frame + std::max(frames, 1), 0, std::move(fn)});
@@ -154,7 +164,7 @@ void DesktopCore::SendEvent(const std::string& evt, const std::string& content) 
 
 void DesktopCore::PauseApp(bool paused) {
   Engine::Debug::Log(paused ? "[Native] app paused" : "[Native] app resumed");
-  if (options.pauseApp) Engine::Guard("[Native] pause", [&] { options.pauseApp(paused); });
+  Engine::Application::SetPaused(paused);
 }
 
 void DesktopCore::OpenUrl(const std::string& url) {
@@ -184,12 +194,12 @@ std::string Desktop::MethodName(int func) {
 void Desktop::Install(DesktopOptions options) {
   core_.options = std::move(options);
   core_.Reset();
+  core_.HookIntoEngine();
 }
 
 const std::string& Desktop::PackageId() const { return core_.settings.packageId; }
 const std::string& Desktop::BridgeClassName() const { return core_.bridgeClass; }
 const std::string& Desktop::CallbackInterfaceName() const { return core_.callbackInterface; }
-void Desktop::Tick(double unscaledDeltaSeconds) { core_.Tick(unscaledDeltaSeconds); }
 int Desktop::Frame() const { return core_.frame; }
 const std::vector<CallRecord>& Desktop::Calls() const { return core_.calls; }
 

@@ -2,9 +2,11 @@
 // The desktop Android side: the entry class "<PackageId>.AppActivity", the bridge class and its bridge
 // object with every function number, answering from the settings file; scriptable for tests.
 //
-// Time: Tick() once per frame on the main thread (keep calling it while the app is paused). Every
-// answer to the app goes out from Tick() or from a script call, never inside the bridge call that
-// caused it: callbacks through the proxy's onCallback(int, String), events through onEvent(String, String).
+// Time: the engine's frame loop ticks it once per frame (input phase), paused or not. Every answer
+// to the app goes out from a frame or from a script call on the main thread, never inside the bridge
+// call that caused it: callbacks through the proxy's onCallback(int, String), events through
+// onEvent(String, String). A full-screen ad pauses the app through Engine::Application::SetPaused.
+// Every engine reset (TestWorld) resets it too.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,8 +20,6 @@ struct DesktopOptions {
   std::string settingsFile;  // see SettingsFile()
   // Opens an address in the system browser; only http and https addresses are passed on.
   std::function<void(const std::string& url)> openUrl;
-  // The app's pause (true) and resume (false), as a phone sends them around a full-screen ad.
-  std::function<void(bool paused)> pauseApp;
 };
 
 // One value of a java.util.HashMap argument, as it was when the call came.
@@ -60,7 +60,7 @@ class Desktop {
   // The Android-side method name of a function number ("" for an unused number).
   static std::string MethodName(int func);
 
-  void Tick(double unscaledDeltaSeconds);
+  // Frames the stand-in has seen since its last reset.
   int Frame() const;
 
   // Scripting for tests.
@@ -70,7 +70,7 @@ class Desktop {
   void Refuse(int func);  // getFunc answers "" for it
   // Calls of the function are only recorded: no callback, event or pause comes of them.
   void Hold(int func);
-  // onCallback(id, content) after that many Ticks; 0 = now. Twice = two answers.
+  // onCallback(id, content) after that many frames; 0 = now. Twice = two answers.
   void Answer(std::int32_t callbackId, std::string content, int inFrames = 0);
   void PushEvent(std::string evt, std::string content, int inFrames = 0);
   // The text the handshake answers with, in place of the settings' one.

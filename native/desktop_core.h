@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "native/desktop.h"
 #include "native/desktop_settings.h"
 
@@ -16,6 +17,8 @@ class DesktopCore {
   void DefineClasses();
   void Record(const std::string& target, const std::string& method, int func, const Args& args);
   void Tick(double unscaledDeltaSeconds);
+  // The frame hook and the engine-reset handler, once.
+  void HookIntoEngine();
 
   // Work for a later Tick (at least the next one); dropped while a held function runs.
   void After(int frames, std::function<void()> fn);
@@ -35,6 +38,7 @@ class DesktopCore {
     std::function<void()> fn;
   };
 
+  Engine::Subscription frameHook;
   DesktopOptions options;
   DesktopSettings settings;
   DesktopStore store;

@@ -10,7 +10,9 @@
 
 #include <unistd.h>
 
+#include "engine/core/application.h"
 #include "engine/core/debug.h"
+#include "engine/core/test_world.h"
 #include "native/device_identity.h"
 #include "native/java_lang.h"
 #include "native/proxy.h"
@@ -31,12 +33,13 @@ struct Delivery {
 
 class DesktopTest : public ::testing::Test {
  protected:
-  void SetUp() override { Install(std::string(ZY_SOURCE_DIR) + "/resources/native/desktop.json"); }
+  static std::string RepoSettings() { return std::string(ZY_SOURCE_DIR) + "/resources/native/desktop.json"; }
+
+  void SetUp() override { Install(RepoSettings()); }
 
   // Installs with a settings file and resolves the chain and the proxy as the bridge does.
   void Install(const std::string& settingsFile) {
-    Desktop::Ins().Install({settingsFile, [this](const std::string& url) { urls.push_back(url); },
-                            [this](bool paused) { Note(paused ? "pause" : "resume", "", ""); }});
+    Desktop::Ins().Install({settingsFile, [this](const std::string& url) { urls.push_back(url); }});
     auto entry = FindClass(Desktop::Ins().PackageId() + ".AppActivity");
     entry->CallStatic("loadAll");
     bridgeClass = FindClass(entry->CallStatic("getV", {2}).AsString());
@@ -51,7 +54,7 @@ class DesktopTest : public ::testing::Test {
 
   // Writes a settings file: the repository's one with `patch` laid over it.
   std::string Settings(const json& patch) {
-    std::ifstream in(std::string(ZY_SOURCE_DIR) + "/resources/native/desktop.json");
+    std::ifstream in(RepoSettings());
     json doc = json::parse(in);
     doc.merge_patch(patch);
     fs::path file = fs::temp_directory_path() / ("native_desktop_test_" + std::to_string(::getpid()) + ".json");
@@ -60,19 +63,24 @@ class DesktopTest : public ::testing::Test {
     return file.string();
   }
   void TearDown() override {
+    Desktop::Ins().Install({RepoSettings(), nullptr});  // engine resets reread the file
     for (const auto& f : files) fs::remove(f);
   }
 
   Value Call(int func, const Args& args = {}) {
     return ins->Call(bridgeClass->CallStatic("getFunc", {func}).AsString(), args);
   }
-  void Step(int frames = 1, double dt = 0.1) {
-    for (int i = 0; i < frames; ++i) Desktop::Ins().Tick(dt);
+  void Step(int frames = 1, float dt = 0.1f) {
+    world.SetDeltaTime(dt);
+    world.Step(frames);
   }
   void Note(const std::string& what, const std::string& name, const std::string& content) {
     got.push_back({Desktop::Ins().Frame(), what, name, content});
   }
 
+  Engine::TestWorld world;
+  Engine::Subscription pauses = Engine::Application::pauseEvent().Subscribe(
+      [this](bool paused) { Note(paused ? "pause" : "resume", "", ""); });
   ClassRef bridgeClass;
   ObjectRef ins;
   std::vector<Delivery> got;
@@ -137,7 +145,7 @@ TEST_F(DesktopTest, HandshakeLoginDataReachesTheAppButNeverTheLog) {
 TEST_F(DesktopTest, RewardedVideoPausesTheAppWhileItShows) {
   EXPECT_TRUE(Call(21, {""}).AsBool());
   Call(22, {"", 4, 5});
-  Step(5, 0.5);  // the settings' video runs 1.5 s
+  Step(5, 0.5f);  // the settings' video runs 1.5 s
   std::vector<std::string> seen;
   for (const auto& d : got) seen.push_back(std::to_string(d.frame) + " " + d.what + " " + d.name);
   EXPECT_EQ(seen, (std::vector<std::string>{"1 cb 4", "1 pause ", "3 resume ", "3 cb 5"}));
