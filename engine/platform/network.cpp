@@ -2,11 +2,18 @@
 
 #include <atomic>
 
+#include "engine/core/test_world.h"
+
 namespace Engine {
 namespace {
 
 // Web-request threads may ask too.
 std::atomic<bool> g_reachable{true};
+
+const bool g_resets = [] {
+  AddResetHandler([] { g_reachable = true; });
+  return true;
+}();
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/test_world.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/preference_store.h"
 
@@ -96,6 +97,29 @@ TEST_F(PathsTest, PlayerPrefsLiveBesideTheDataFolderAndFollowIt) {
   EXPECT_EQ(a.GetFloat("Vol"), 0.5f);
   EXPECT_EQ(PreferenceStore(At("b/data.prefs")).GetString("Zy_ALIVE"), "1");
   EXPECT_FALSE(fs::exists(At("a/data/data.prefs")));
+}
+
+TEST_F(PathsTest, PlayerPrefsReachTheDiskOnPauseAndQuitAndAResetForgetsTheRest) {
+  Paths::SetPersistentDataPath(At("data"));
+  const std::string file = At("data.prefs");
+  {
+    TestWorld world;
+    PlayerPrefs::SetInt("IsSound", 1);
+    world.Pause(false);
+    EXPECT_FALSE(fs::exists(file));
+    world.Pause(true);
+    EXPECT_EQ(PreferenceStore(file).GetInt("IsSound"), 1);
+    world.Pause(false);
+
+    PlayerPrefs::SetFloat("SafeTime", 3.5f);
+    world.Quit();
+    EXPECT_EQ(PreferenceStore(file).GetFloat("SafeTime"), 3.5f);
+
+    PlayerPrefs::SetString("unsaved", "x");
+  }
+  TestWorld next;
+  EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+  EXPECT_EQ(PlayerPrefs::GetFloat("SafeTime"), 3.5f);
 }
 
 }  // namespace

@@ -2,16 +2,23 @@
 
 #include <memory>
 
+#include "engine/core/application.h"
+#include "engine/core/test_world.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/preference_store.h"
 
 namespace Engine {
 namespace {
 
+std::unique_ptr<PreferenceStore>& Current() {
+  static std::unique_ptr<PreferenceStore> store;
+  return store;
+}
+
 // Follows the persistent-data folder: when it moves, pending changes go to the old file
 // and the store starts over on the new one.
 PreferenceStore& Store() {
-  static std::unique_ptr<PreferenceStore> store;
+  auto& store = Current();
   std::string file = Paths::PlayerPrefsFile();
   if (!store || store->File() != file) {
     if (store) store->Save();
@@ -19,6 +26,20 @@ PreferenceStore& Store() {
   }
   return *store;
 }
+
+// Pending changes reach the disk when the player leaves: on pause and on quit. An engine
+// reset forgets what was not saved, so the next run reads the file afresh.
+void SaveOnPause(bool paused) {
+  if (paused) PlayerPrefs::Save();
+}
+void SaveOnQuit() { PlayerPrefs::Save(); }
+
+const bool g_hooked = [] {
+  Application::pauseEvent().Add(Event<bool>::Handler(SaveOnPause));
+  Application::quitEvent().Add(Event<>::Handler(SaveOnQuit));
+  AddResetHandler([] { Current().reset(); });
+  return true;
+}();
 
 }  // namespace
 

@@ -12,10 +12,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/test_world.h"
+
 namespace Engine {
 namespace {
 
 std::string g_languageOverride;
+
+const bool g_resets = [] {
+  AddResetHandler([] { g_languageOverride.clear(); });
+  return true;
+}();
 
 std::string Lower(std::string_view s) {
   std::string out(s);
