@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/guard.h"
@@ -59,7 +61,11 @@ class Event {
   Token Add(C* obj, void (C::*method)(Args...)) {
     return Push([obj, method](Args... a) { (obj->*method)(a...); }, KeyOf(obj, method));
   }
-  Token Add(void (*fn)(Args...)) { return Push(fn, KeyOf(nullptr, fn)); }
+  template <class F>
+    requires std::is_same_v<F, void (*)(Args...)>
+  Token Add(F fn) {
+    return Push(fn, KeyOf(static_cast<const void*>(nullptr), fn));
+  }
 
   void Remove(Token t) {
     auto& l = state_->listeners;
@@ -67,7 +73,11 @@ class Event {
   }
   template <class C>
   void Remove(C* obj, void (C::*method)(Args...)) { RemoveLast(KeyOf(obj, method)); }
-  void Remove(void (*fn)(Args...)) { RemoveLast(KeyOf(nullptr, fn)); }
+  template <class F>
+    requires std::is_same_v<F, void (*)(Args...)>
+  void Remove(F fn) {
+    RemoveLast(KeyOf(static_cast<const void*>(nullptr), fn));
+  }
 
   Subscription Subscribe(Handler h) {
     Token t = Add(std::move(h));
@@ -103,7 +113,7 @@ class Event {
   };
 
   template <class P, class M>
-  static std::string KeyOf(P* obj, M m) {
+  static std::string KeyOf(const P* obj, M m) {
     std::string k(reinterpret_cast<const char*>(&obj), sizeof(obj));
     k.append(reinterpret_cast<const char*>(&m), sizeof(m));
     k.append(typeid(M).name());
