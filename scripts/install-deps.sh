@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev openssl zlib1g-dev uuid-dev
   nlohmann-json3-dev rapidjson-dev libboost-dev
   libqrencode-dev libzbar-dev zbar-tools libre2-dev
-  fontconfig libfontconfig-dev fonts-noto-core fonts-noto-cjk
+  fontconfig libfontconfig-dev fonts-noto-core fonts-noto-cjk libicu-dev
   python3 sox librsvg2-bin xvfb xauth
 )
 

@@ -1,0 +1,84 @@
+#pragma once
+// The SDL back end's caches: uploaded textures (and their grey copies), opened font faces with
+// the shaper over them, and rendered text runs. Entries unused for a while are dropped at the
+// end of a frame. Private to engine/render.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/assets/font.h"
+#include "engine/assets/texture.h"
+#include "engine/render/text_layout.h"
+
+namespace Engine::Sdl {
+
+// Frames an unused entry survives.
+inline constexpr int64_t kKeepFrames = 120;
+
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer* r) : renderer_(r) {}
+  ~TextureCache();
+  // Null when the picture cannot be decoded (logged once per texture version).
+  SDL_Texture* Get(const Texture& texture, bool grey, int64_t frame);
+  SDL_Texture* White();
+  void Trim(int64_t frame);
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    uint64_t version = 0;
+    int64_t used = 0;
+  };
+  SDL_Texture* Upload(const Texture& texture, bool grey);
+  SDL_Renderer* renderer_;
+  std::map<std::pair<uint64_t, bool>, Entry> entries_;
+  SDL_Texture* white_ = nullptr;
+};
+
+class FontCache final : public TextShaper {
+ public:
+  FontCache();
+  ~FontCache() override;
+  // Null when the face cannot be opened (logged once).
+  TTF_Font* Open(const FontFace& face, int px);
+  // Sets the shaping state of a face before it measures or draws.
+  TTF_Font* Prepare(const Font& font, int face, int px, const std::string& script, bool rtl);
+
+  bool HasGlyph(const Font& font, int face, char32_t cp) override;
+  float Advance(const Font& font, int face, int px, const std::string& utf8, const std::string& script,
+                bool rtl) override;
+  LineMetrics Metrics(const Font& font, int face, int px) override;
+
+ private:
+  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+  std::map<std::tuple<std::string, int, int, std::string, bool, std::string>, float> advances_;
+};
+
+class TextRunCache {
+ public:
+  TextRunCache(SDL_Renderer* r, FontCache& fonts) : renderer_(r), fonts_(fonts) {}
+  ~TextRunCache();
+  struct Rendered {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    int ascent = 0;  // the baseline's distance from the top
+    int64_t used = 0;
+  };
+  // Null texture when the run has no pixels (blank or unrenderable).
+  const Rendered& Get(const Font& font, const TextRun& run, int64_t frame);
+  void Trim(int64_t frame);
+
+ private:
+  SDL_Renderer* renderer_;
+  FontCache& fonts_;
+  std::map<std::tuple<std::string, int, int, std::string, bool, std::string>, Rendered> runs_;
+};
+
+}  // namespace Engine::Sdl

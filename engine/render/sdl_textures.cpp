@@ -1,0 +1,112 @@
+#include <SDL_image.h>
+
+
+#include "engine/core/debug.h"
+#include "engine/render/sdl_caches.h"
+
+namespace Engine::Sdl {
+namespace {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Every source as RGBA bytes (R first in memory), so grey conversion has one layout to handle.
+Surface Decode(const Texture& t) {
+  SDL_Surface* raw = nullptr;
+  switch (t.source()) {
+    case Texture::Source::File:
+      raw = IMG_Load(t.path().c_str());
+      break;
+    case Texture::Source::Encoded:
+      raw = IMG_Load_RW(SDL_RWFromConstMem(t.encoded().data(), int(t.encoded().size())), 1);
+      break;
+    case Texture::Source::Pixels:
+      if (t.width() == 0 || t.height() == 0) return nullptr;
+      raw = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(t.pixels().data()), t.width(), t.height(), 32,
+                                               t.width() * 4, SDL_PIXELFORMAT_RGBA32);
+      break;
+  }
+  if (!raw) return nullptr;
+  Surface rgba(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
+  SDL_FreeSurface(raw);
+  return rgba;
+}
+
+void MakeGrey(SDL_Surface* s) {
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x, p += 4) {
+      auto l = uint8_t((p[0] * 299 + p[1] * 587 + p[2] * 114 + 500) / 1000);
+      p[0] = p[1] = p[2] = l;
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+
+std::string Describe(const Texture& t) {
+  if (t.source() == Texture::Source::File) return t.path();
+  return "texture \"" + t.name() + "\"";
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+  for (auto& [key, e] : entries_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+  if (white_) SDL_DestroyTexture(white_);
+}
+
+SDL_Texture* TextureCache::Upload(const Texture& texture, bool grey) {
+  Surface s = Decode(texture);
+  if (!s) {
+    Debug::LogError("cannot decode " + Describe(texture) + ": " + IMG_GetError());
+    return nullptr;
+  }
+  if (grey) MakeGrey(s.get());
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s.get());
+  if (!t) {
+    Debug::LogError("cannot upload " + Describe(texture) + ": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  // Cells are 96-pixel pictures shown smaller: linear filtering keeps them smooth.
+  SDL_SetTextureScaleMode(t, texture.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  return t;
+}
+
+SDL_Texture* TextureCache::Get(const Texture& texture, bool grey, int64_t frame) {
+  Entry& e = entries_[{texture.id(), grey}];
+  e.used = frame;
+  if (e.version != texture.version()) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e.texture = Upload(texture, grey);
+    e.version = texture.version();
+  }
+  return e.texture;
+}
+
+SDL_Texture* TextureCache::White() {
+  if (!white_) {
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const uint8_t px[4] = {255, 255, 255, 255};
+    SDL_UpdateTexture(white_, nullptr, px, 4);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+  }
+  return white_;
+}
+
+void TextureCache::Trim(int64_t frame) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame - it->second.used > kKeepFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace Engine::Sdl
