@@ -1,0 +1,53 @@
+#include "foundation/crypto/cipher_test_components.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/core/debug.h"
+#include "engine/core/registry.h"
+#include "foundation/crypto/des_util.h"
+
+namespace ZyPlugin::Security {
+namespace {
+
+class Stopwatch {
+ public:
+  double Milliseconds() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+void LogTiming(const char* what, std::size_t inBytes, std::size_t outBytes, double ms) {
+  char line[160];
+  std::snprintf(line, sizeof line, "%s: %zu bytes -> %zu bytes in %.3f ms", what, inBytes, outBytes, ms);
+  Engine::Debug::Log(line);
+}
+
+}  // namespace
+
+void DESTest::Encry() {
+  Stopwatch watch;
+  std::string cipher = DESUtil::Encrypt(toEncry, key, iv);
+  LogTiming("DESTest.Encry", toEncry.size(), cipher.size(), watch.Milliseconds());
+  toDecry = std::move(cipher);
+}
+
+void DESTest::Decry() {
+  Stopwatch watch;
+  const std::string plain = DESUtil::Decrypt(toDecry, key, iv);
+  LogTiming("DESTest.Decry", toDecry.size(), plain.size(), watch.Milliseconds());
+}
+
+ENGINE_REGISTER(DESTest, "DESTest", Engine::Behaviour) {
+  t.Field("key", &DESTest::key);
+  t.Field("iv", &DESTest::iv);
+  t.Field("toEncry", &DESTest::toEncry);
+  t.Field("toDecry", &DESTest::toDecry);
+  t.Method("Encry", &DESTest::Encry);
+  t.Method("Decry", &DESTest::Decry);
+}
+
+}  // namespace ZyPlugin::Security
