@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 
 #include <unistd.h>
@@ -256,7 +256,11 @@ TEST_F(DesktopTest, DeviceIdIsStableAndHidesTheMachineId) {
   if (MachineId().empty()) GTEST_SKIP() << "no machine id here";
   std::string id = Call(5).AsString();
   EXPECT_EQ(id, Call(5).AsString());
-  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"))) << id;
+  ASSERT_EQ(id.size(), 36u) << id;
+  for (size_t i = 0; i < id.size(); ++i) {
+    bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    EXPECT_TRUE(dash ? id[i] == '-' : std::isxdigit(static_cast<unsigned char>(id[i])) && !std::isupper(id[i])) << id;
+  }
   EXPECT_EQ(id.find(MachineId().substr(0, 8)), std::string::npos);
   EXPECT_NE(DerivedDeviceId("abc", "one"), DerivedDeviceId("abc", "two"));
   EXPECT_EQ(DerivedDeviceId("", "one"), "");
