@@ -21,8 +21,12 @@ endif()
 set_property(GLOBAL PROPERTY ZY_MODULES "")
 
 # Project libraries among `items` wrapped for whole-archive linking; anything else as given.
+# The layout's folder names count too, so a library named before it is defined is wrapped alike.
 function(zy_link_items out)
   get_property(modules GLOBAL PROPERTY ZY_MODULES)
+  set(folders ${ZY_FOLDERS})
+  list(TRANSFORM folders REPLACE "/" "_")
+  list(APPEND modules ${folders})
   set(result "")
   foreach(item IN LISTS ARGN)
     if(item IN_LIST modules)
