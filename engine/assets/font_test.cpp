@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/resources.h"
+#include "engine/core/debug.h"
+
 namespace Engine {
 namespace {
 
@@ -72,6 +75,30 @@ TEST_F(FontFiles, MissingPiecesAreClearErrors) {
     }
   }
   EXPECT_THROW(LoadFontFile((dir_ / "Absent.font.json").string(), "Fonts/Absent"), FontError);
+}
+
+TEST(FontResources, TheGameFontsCoverEveryScriptOfTheirLanguages) {
+  auto other = Resources::Load<Font>("Fonts/Other");
+  ASSERT_TRUE(other);
+  std::string files;
+  for (const FontFace& f : other->faces()) files += f.file + " ";
+  for (const char* part : {"NotoSans-", "Arabic", "Thai", "CJK"}) EXPECT_NE(files.find(part), std::string::npos) << part;
+  EXPECT_EQ(Resources::Load<Font>("Fonts/Other"), other);  // one object per resource
+  auto chinese = Resources::Load<Font>("Fonts/FZCYJT");
+  ASSERT_TRUE(chinese);
+  EXPECT_NE(chinese->faces()[0].file.find("CJK"), std::string::npos);
+}
+
+TEST_F(FontFiles, AbsentResourceIsNullAndABrokenOneIsLogged) {
+  LogCapture log;
+  Resources::SetRoots({dir_.string()});
+  fs::create_directories(dir_ / "Fonts");
+  Write("Fonts/Broken.font.json", R"({"family": "No Such Family 1234"})");
+  EXPECT_FALSE(Resources::Load<Font>("Fonts/Missing"));
+  EXPECT_FALSE(Resources::Load<Font>("Fonts/Broken"));
+  Resources::SetRoots(Resources::DefaultRoots());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "font resource Fonts/Broken: font family \"No Such Family 1234\""));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 
 }  // namespace

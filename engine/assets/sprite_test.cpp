@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/assets/image_header.h"
+#include "engine/assets/resources.h"
 #include "engine/core/debug.h"
 
 namespace Engine {
@@ -74,12 +75,15 @@ TEST_F(SpriteFiles, BadSidecarOrPictureIsAnError) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "text.png"));
 }
 
-TEST(GeneratedSprites, GeneratedButtonSpriteHasItsManifestBorder) {
-  std::string png = std::string(ZY_GEN_RES) + "/Sprites/btn_green.png";
-  auto s = LoadSpriteFile(png, "btn_green");
+TEST(SpriteResources, GeneratedButtonLoadsByPathOnceWithItsBorder) {
+  auto s = Resources::Load<Sprite>("Sprites/btn_green");
   ASSERT_TRUE(s);
+  EXPECT_EQ(s->name(), "btn_green");
   EXPECT_EQ(s->rect().size(), Vector2(160, 96));
   EXPECT_EQ(s->border(), Vector4(44, 48, 44, 40));
+  EXPECT_EQ(Resources::Load<Sprite>("Sprites/btn_green"), s);
+  EXPECT_EQ(Resources::Load<Texture>("Sprites/btn_green"), s->texture());
+  EXPECT_FALSE(Resources::Load<Sprite>("Sprites/no_such_sprite"));
 }
 
 TEST(Texture, PixelsRowsRunFromTheTopAndBumpTheVersion) {
