@@ -1,0 +1,87 @@
+#include "app/app.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "app/start_scene.h"
+#include "app/window_driver.h"
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "engine/platform/paths.h"
+
+namespace App {
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+void OnSignal(int) { g_interrupted = true; }
+
+bool HasDisplay() {
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* v = std::getenv(var); v && *v) return true;
+  return false;
+}
+
+std::unique_ptr<WindowDriver> OpenDriver(const Options& o) {
+  if (!o.headless && HasDisplay()) {
+    if (auto d = CreateWindowDriver("sdl"); d && d->Open(o)) return d;
+    Engine::Debug::LogWarning("no window could be opened; running headless");
+  }
+  auto d = CreateWindowDriver("null");
+  d->Open(o);
+  return d;
+}
+
+// Headless runs with a frame count step a fixed 1/60 s on a clock that starts at the real time.
+std::shared_ptr<Engine::ManualTimeSource> FixedClock() {
+  auto real = Engine::SystemTimeSource();
+  auto clock = std::make_shared<Engine::ManualTimeSource>();
+  clock->SetWallClock(real.WallNow());
+  clock->SetUtcOffset(real.UtcOffsetSeconds(real.WallNow()));
+  return clock;
+}
+
+void Pace(std::chrono::steady_clock::time_point& next) {
+  int fps = Engine::Application::targetFrameRate();
+  next += std::chrono::microseconds(1000000 / (fps > 0 ? fps : 60));
+  auto now = std::chrono::steady_clock::now();
+  if (next > now) std::this_thread::sleep_until(next);
+  else next = now;  // late: do not try to catch up
+}
+
+}  // namespace
+
+int Run(const Options& o) {
+  if (!o.dataDir.empty()) Engine::Paths::SetPersistentDataPath(o.dataDir);
+  if (!o.resources.empty()) Engine::Resources::SetRoots(o.resources);
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  std::unique_ptr<WindowDriver> driver = OpenDriver(o);
+  std::shared_ptr<Engine::ManualTimeSource> clock;
+  if (!driver->realTime()) {
+    clock = FixedClock();
+    Engine::Time::SetSource(clock);
+  }
+  RegisterStartScene();
+  Engine::SceneManager::LoadScene("Menu");
+
+  auto next = std::chrono::steady_clock::now();
+  for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+    if (!driver->PumpEvents() || g_interrupted || Engine::Application::isQuitRequested()) break;
+    if (clock) clock->Advance(1.0 / 60.0);
+    Engine::PlayerLoop::RunFrame();
+    driver->EndFrame();
+    if (!clock) Pace(next);
+  }
+  Engine::Application::NotifyQuit();
+  driver->Close();
+  Engine::ResetEngine();
+  return 0;
+}
+
+}  // namespace App

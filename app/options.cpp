@@ -1,0 +1,89 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace App {
+namespace {
+
+std::string ParseCount(const std::string& text, int& out) {
+  int v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || v < 0) return "expects a whole number of frames, not \"" + text + "\"";
+  out = v;
+  return "";
+}
+
+}  // namespace
+
+const std::vector<OptionSpec>& OptionTable() {
+  static const std::vector<OptionSpec> table = {
+      {"--help", nullptr, "list the options and exit", [](Options& o, const std::string&) { o.help = true; return std::string(); }},
+      {"--headless", nullptr, "run without a window (also when there is no display)",
+       [](Options& o, const std::string&) {
+         o.headless = true;
+         return std::string();
+       }},
+      {"--frames", "N", "stop after N frames; headless runs then step 1/60 s per frame without waiting",
+       [](Options& o, const std::string& v) { return ParseCount(v, o.frames); }},
+      {"--data-dir", "DIR", "persistent data folder (the preference file sits beside it)",
+       [](Options& o, const std::string& v) {
+         o.dataDir = v;
+         return std::string();
+       }},
+      {"--resources", "DIR", "a resource root; repeat for several, searched in order (default: the build's, then the source tree's)",
+       [](Options& o, const std::string& v) {
+         o.resources.push_back(v);
+         return std::string();
+       }},
+  };
+  return table;
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i], value;
+    bool inlineValue = false;
+    if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      inlineValue = true;
+    }
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& s : OptionTable())
+      if (name == s.name) spec = &s;
+    if (!spec) {
+      error = "unknown option \"" + args[i] + "\"";
+      return std::nullopt;
+    }
+    if (spec->argument && !inlineValue) {
+      if (i + 1 >= args.size()) {
+        error = name + " needs " + spec->argument;
+        return std::nullopt;
+      }
+      value = args[++i];
+    } else if (!spec->argument && inlineValue) {
+      error = name + " takes no value";
+      return std::nullopt;
+    }
+    std::string e = spec->apply(o, value);
+    if (!e.empty()) {
+      error = name + " " + e;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::string Usage(const std::string& program) {
+  std::string out = "Usage: " + program + " [options]\n\nOptions:\n";
+  for (const OptionSpec& s : OptionTable()) {
+    std::string left = std::string("  ") + s.name + (s.argument ? std::string(" ") + s.argument : "");
+    if (left.size() < 20) left.resize(20, ' ');
+    else left += "  ";
+    out += left + s.help + "\n";
+  }
+  return out;
+}
+
+}  // namespace App
