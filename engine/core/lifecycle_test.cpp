@@ -200,6 +200,7 @@ TEST_F(LifecycleTest, SetActiveIsReentrant) {
   go->SetActive(false);
   EXPECT_TRUE(go->activeInHierarchy());
   EXPECT_EQ(Take(), (std::vector<std::string>{"X:OnDisable", "X:OnEnable"}));
+  first->onEnable = first->onDisable = nullptr;  // the locals they use end before the world
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndParentsGateChildren) {
