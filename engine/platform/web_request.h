@@ -13,7 +13,8 @@
 // caller sets for paths it built itself, never for an address from outside. Certificates and host
 // names are always checked, against the system's CAs or the CA file (SetCaFile, ZY_CA_FILE).
 // A transfer failure, an HTTP status of 400 or more, a time-out and Abort() all end the request
-// with a non-empty error(); the body received so far stays readable.
+// with a non-empty error(); the body received so far stays readable. Time-outs are measured on the
+// engine's real-time clock (Time::realtimeSinceStartup), so tests drive them with a manual clock.
 // Dropping the last reference to a running request aborts it.
 #include <chrono>
 #include <cstdint>
