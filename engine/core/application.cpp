@@ -24,7 +24,7 @@ void Application::NotifyQuit() {
   if (s.quitNotified) return;
   s.quitNotified = true;
   Detail::World::Get().ForEachActiveBehaviour([](Behaviour* b) {
-    Guard("OnApplicationQuit of " + b->ToString(), [&] { Detail::World::CallQuit(b); });
+    GuardWith([&] { return "OnApplicationQuit of " + b->ToString(); }, [&] { Detail::World::CallQuit(b); });
   });
   quitEvent().Invoke();
 }
@@ -34,7 +34,7 @@ void Application::SetPaused(bool paused) {
   if (s.paused == paused) return;
   s.paused = paused;
   Detail::World::Get().ForEachActiveBehaviour([paused](Behaviour* b) {
-    Guard("OnApplicationPause of " + b->ToString(), [&] { Detail::World::CallPause(b, paused); });
+    GuardWith([&] { return "OnApplicationPause of " + b->ToString(); }, [&] { Detail::World::CallPause(b, paused); });
   });
   pauseEvent().Invoke(paused);
 }

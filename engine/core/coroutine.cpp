@@ -102,7 +102,7 @@ bool Ready(RoutineState& s) {
     case W::Until: {
       if (now <= s.frame) return false;
       bool ok = false;
-      if (!Guard(Describe(s) + " WaitUntil", [&] { ok = s.predicate(); })) {
+      if (!GuardWith([&] { return Describe(s) + " WaitUntil"; }, [&] { ok = s.predicate(); })) {
         Finish(s);
         return false;
       }
@@ -282,7 +282,7 @@ namespace {
 Routine InvokeLoop(Behaviour* self, const MethodInfo* method, float delay, float rate) {
   co_await WaitForSeconds{delay};
   while (true) {
-    Guard("Invoke(\"" + method->name + "\") of " + self->ToString(), [&] { method->invoke(*self, {}); });
+    GuardWith([&] { return "Invoke(\"" + method->name + "\") of " + self->ToString(); }, [&] { method->invoke(*self, {}); });
     if (rate <= 0) co_return;
     co_await WaitForSeconds{rate};
   }

@@ -65,7 +65,13 @@ void World::DestroyObjectsNow(std::vector<GameObject*> roots) {
   for (GameObject* go : all)
     for (size_t i = 0; i < go->components_.size(); ++i)
       if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get()); b && b->awoken_)
-        Guard("OnDestroy of " + b->ToString(), [&] { b->OnDestroy(); });
+        GuardWith([&] { return "OnDestroy of " + b->ToString(); }, [&] { b->OnDestroy(); });
+  // Children attached during those callbacks go with their parent.
+  std::vector<GameObject*> late;
+  for (GameObject* go : all)
+    for (Transform* c : go->transform_->children_)
+      if (!c->gameObject()->dying_) late.push_back(c->gameObject());
+  if (!late.empty()) DestroyObjectsNow(std::move(late));
   for (GameObject* r : treeRoots) {
     Transform* p = r->transform_->parent_;
     if (p) {
@@ -105,7 +111,7 @@ void World::DestroyComponentNow(Component* c) {
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     DeliverDisable(b);
     if (b->routineCount_) Routines::StopAll(b, Routines::Kind::All);
-    if (b->awoken_) Guard("OnDestroy of " + b->ToString(), [&] { b->OnDestroy(); });
+    if (b->awoken_) GuardWith([&] { return "OnDestroy of " + b->ToString(); }, [&] { b->OnDestroy(); });
     if (b->routineCount_) Routines::StopAll(b, Routines::Kind::All);
     b->subscriptions_.clear();
     b->enabledSubscriptions_.clear();

@@ -96,7 +96,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> owned) {
   auto* b = dynamic_cast<Behaviour*>(c);
   if (b && activeInHierarchy_ && !dying_) {
     b->awoken_ = true;
-    Guard("Awake of " + b->ToString(), [&] { b->Awake(); });
+    GuardWith([&] { return "Awake of " + b->ToString(); }, [&] { b->Awake(); });
     if (b->alive() && b->enabled_ && activeInHierarchy_) World::Get().DeliverEnable(b);
   }
   return c;
@@ -144,7 +144,7 @@ std::vector<Component*> GameObject::GetAllComponents() const {
 void GameObject::SendRectTransformDimensionsChange() {
   for (size_t i = 0; i < components_.size(); ++i)
     if (auto* b = dynamic_cast<Behaviour*>(components_[i].get()); b && b->enableDelivered_)
-      Guard("OnRectTransformDimensionsChange of " + b->ToString(), [&] { b->OnRectTransformDimensionsChange(); });
+      GuardWith([&] { return "OnRectTransformDimensionsChange of " + b->ToString(); }, [&] { b->OnRectTransformDimensionsChange(); });
 }
 
 // ---- Component, Behaviour ----
@@ -162,7 +162,7 @@ void Behaviour::SetEnabled(bool on) {
   if (on) {
     if (!awoken_) {
       awoken_ = true;
-      Guard("Awake of " + ToString(), [&] { Awake(); });
+      GuardWith([&] { return "Awake of " + ToString(); }, [&] { Awake(); });
     }
     if (enabled_ && go->activeInHierarchy()) World::Get().DeliverEnable(this);
   } else {

@@ -10,17 +10,23 @@
 
 namespace Engine {
 
-template <class F>
-bool Guard(std::string_view what, F&& fn) {
+// The same, with the prefix made only when needed (for calls made every frame).
+template <class D, class F>
+bool GuardWith(D&& describe, F&& fn) {
   try {
     std::forward<F>(fn)();
     return true;
   } catch (const std::exception& e) {
-    Debug::LogException(std::string(what) + ": " + e.what());
+    Debug::LogException(std::string(describe()) + ": " + e.what());
   } catch (...) {
-    Debug::LogException(std::string(what) + ": unknown exception");
+    Debug::LogException(std::string(describe()) + ": unknown exception");
   }
   return false;
+}
+
+template <class F>
+bool Guard(std::string_view what, F&& fn) {
+  return GuardWith([what] { return what; }, std::forward<F>(fn));
 }
 
 }  // namespace Engine

@@ -268,3 +268,28 @@ TEST_F(LifecycleTest, FindAndComponentLookups) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(DestructionEdgeTest, ObjectsAttachedDuringDestructionGoWithTheirParent) {
+  TestWorld world;
+  struct Spawner : Behaviour {
+    Ref<GameObject> spawned;
+    void OnDisable() override {
+      GameObject* late = GameObject::Create("Late");
+      late->transform()->SetParent(transform());
+      spawned = late;
+    }
+  };
+  auto* s = GameObject::Create("Parent")->AddComponent<Spawner>();
+  Ref<Spawner> ref = s;
+  Object::Destroy(s->gameObject());
+  world.Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+  EXPECT_EQ(GameObject::Find("Late"), nullptr);
+}
+
+}  // namespace
+}  // namespace Engine

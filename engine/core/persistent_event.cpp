@@ -68,7 +68,7 @@ void RunCall(const PersistentCall& call, std::vector<std::any> eventArgs) {
   std::vector<std::any> args;
   if (call.arg) args.push_back(call.arg->Get());
   else if (!call.method->params.empty()) args = std::move(eventArgs);
-  Guard(call.method->name + " of " + target->ToString(), [&] { call.method->invoke(*target, args); });
+  GuardWith([&] { return call.method->name + " of " + target->ToString(); }, [&] { call.method->invoke(*target, args); });
 }
 
 }  // namespace Engine::Detail

@@ -125,7 +125,7 @@ void Transform::NotifyParentChanged() {
   GameObject* go = gameObject();
   for (Component* c : go->GetAllComponents())
     if (auto* b = dynamic_cast<Behaviour*>(c); b && b->alive() && b->isActiveAndEnabled())
-      Guard("OnTransformParentChanged of " + b->ToString(), [&] { b->OnTransformParentChanged(); });
+      GuardWith([&] { return "OnTransformParentChanged of " + b->ToString(); }, [&] { b->OnTransformParentChanged(); });
 }
 
 void Transform::NotifyChildrenChanged() {
@@ -133,7 +133,7 @@ void Transform::NotifyChildrenChanged() {
   GameObject* go = gameObject();
   for (Component* c : go->GetAllComponents())
     if (auto* b = dynamic_cast<Behaviour*>(c); b && b->alive() && b->isActiveAndEnabled())
-      Guard("OnTransformChildrenChanged of " + b->ToString(), [&] { b->OnTransformChildrenChanged(); });
+      GuardWith([&] { return "OnTransformChildrenChanged of " + b->ToString(); }, [&] { b->OnTransformChildrenChanged(); });
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

@@ -37,13 +37,13 @@ void World::Adopt(Component* c) {
 void World::DeliverEnable(Behaviour* b) {
   if (b->enableDelivered_) return;
   b->enableDelivered_ = true;
-  Guard("OnEnable of " + b->ToString(), [&] { b->OnEnable(); });
+  GuardWith([&] { return "OnEnable of " + b->ToString(); }, [&] { b->OnEnable(); });
 }
 
 void World::DeliverDisable(Behaviour* b) {
   if (!b->enableDelivered_) return;
   b->enableDelivered_ = false;
-  Guard("OnDisable of " + b->ToString(), [&] { b->OnDisable(); });
+  GuardWith([&] { return "OnDisable of " + b->ToString(); }, [&] { b->OnDisable(); });
   b->enabledSubscriptions_.clear();
 }
 
@@ -60,7 +60,7 @@ void World::UpdateActivity(GameObject* go) {
     if (want) {
       if (!b->awoken_) {
         b->awoken_ = true;
-        Guard("Awake of " + b->ToString(), [&] { b->Awake(); });
+        GuardWith([&] { return "Awake of " + b->ToString(); }, [&] { b->Awake(); });
         if (go->activeInHierarchy_ != want || !b->alive()) continue;
       }
       if (b->enabled_) DeliverEnable(b);
@@ -121,7 +121,7 @@ void World::RunStart() {
     Behaviour* b = behaviours_[i];
     if (!b || b->started_ || !b->enableDelivered_ || b->gameObject()->dying_) continue;
     b->started_ = true;
-    Guard("Start of " + b->ToString(), [&] { b->Start(); });
+    GuardWith([&] { return "Start of " + b->ToString(); }, [&] { b->Start(); });
   }
 }
 
@@ -130,8 +130,8 @@ void World::RunUpdate(bool late) {
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
     if (!b || !b->started_ || !b->enableDelivered_ || b->gameObject()->dying_) continue;
-    if (late) Guard("LateUpdate of " + b->ToString(), [&] { b->LateUpdate(); });
-    else Guard("Update of " + b->ToString(), [&] { b->Update(); });
+    if (late) GuardWith([&] { return "LateUpdate of " + b->ToString(); }, [&] { b->LateUpdate(); });
+    else GuardWith([&] { return "Update of " + b->ToString(); }, [&] { b->Update(); });
   }
 }
 
