@@ -6,15 +6,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/resources.h"
 #include "engine/core/debug.h"
 
 namespace ZyPlugin::Security::detail {
 namespace {
 
+constexpr const char* kExtension = ".asset.json";
+
+// "" when the resource roots have no such asset.
 std::string AssetPath(std::string_view assetName) {
-  const char* dir = std::getenv(kKeyDirVariable);
-  std::string root = dir && *dir ? dir : ZY_BUILTIN_RESOURCES;
-  return root + "/" + std::string(assetName) + ".asset.json";
+  if (const char* dir = std::getenv(kKeyDirVariable); dir && *dir) {
+    return std::string(dir) + "/" + std::string(assetName) + kExtension;
+  }
+  return Engine::Resources::FindFile(std::string(assetName), kExtension);
 }
 
 std::string Fail(std::string_view assetName, const std::string& path, std::string_view why) {
@@ -26,6 +31,7 @@ std::string Fail(std::string_view assetName, const std::string& path, std::strin
 
 std::string ReadKeyField(std::string_view assetName, std::string_view field) {
   const std::string path = AssetPath(assetName);
+  if (path.empty()) return Fail(assetName, std::string(assetName) + kExtension, "not found in the resources");
   std::ifstream in(path, std::ios::binary);
   if (!in) return Fail(assetName, path, "cannot be read");
   std::stringstream text;

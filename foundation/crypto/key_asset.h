@@ -1,7 +1,7 @@
 #pragma once
 // Reads one text field of a key asset ("<name>.asset.json", an object of string fields).
-// The folder named by ZY_KEY_DIR is searched first, then the built-in resources; the download
-// folder never is. Every call reads the file again.
+// Taken from the folder named by ZY_KEY_DIR when it is set, else from the engine's built-in
+// resource roots; the download folder is never searched. Every call reads the file again.
 #include <string>
 #include <string_view>
 

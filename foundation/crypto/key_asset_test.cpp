@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/resources.h"
 #include "engine/core/debug.h"
 #include "foundation/crypto/aes_key.h"
 #include "foundation/crypto/aes_util.h"
@@ -31,6 +32,22 @@ TEST(KeyAsset, ShippedKeysHaveTheSizesTheCiphersNeed) {
   EXPECT_EQ(DESKey::DefaultIV(), des["iv"]);
   EXPECT_EQ(AESUtil::DefaultDecrypt(AESUtil::DefaultEncrypt("round trip")), "round trip");
   EXPECT_EQ(DESUtil::DefaultDecrypt(DESUtil::DefaultEncrypt("round trip")), "round trip");
+}
+
+TEST(KeyAsset, ComesFromTheResourceRootsUnlessTheKeyFolderIsSet) {
+  TempDir first, second, keys;
+  testing::WriteFile(second / "AESKey.asset.json", R"({"key":"second-root-key-16b","iv":"fedcba9876543210"})");
+  testing::WriteFile(keys / "AESKey.asset.json", R"({"key":"key-folder-key16","iv":"fedcba9876543210"})");
+  Engine::Resources::SetRoots({first.path().string(), second.path().string()});
+  EXPECT_EQ(AESKey::DefaultKey(), "second-root-key-16b");
+  setenv(detail::kKeyDirVariable, keys.path().c_str(), 1);
+  EXPECT_EQ(AESKey::DefaultKey(), "key-folder-key16");
+  unsetenv(detail::kKeyDirVariable);
+
+  Engine::LogCapture log;
+  EXPECT_EQ(DESKey::DefaultKey(), "");
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "key asset \"DESKey\" (DESKey.asset.json): not found"));
+  Engine::Resources::SetRoots(Engine::Resources::DefaultRoots());
 }
 
 class KeyDirTest : public ::testing::Test {
