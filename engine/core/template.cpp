@@ -30,17 +30,11 @@ class Builder : public BuildContext {
     go->SetLayer(n.layer);
     objects_[&n] = go;
     const TypeInfo* tt = n.transformType ? n.transformType : Registry::Of<Transform>();
-    for (auto& [k, v] : n.transform.items()) {
-      At(n, n.pointer + "/" + (n.transformType ? "rect/" : "transform/") + k);
-      tt->FindField(k)->read(*go->transform(), v, *this);
-    }
+    ReadFields(n, *tt, n.transform, n.pointer + (n.transformType ? "/rect" : "/transform"), *go->transform());
     for (const auto& c : n.components) {
       Component* comp = go->AddComponent(c.type->name);
-      for (auto& [k, v] : c.fields.items()) {
-        At(n, c.pointer + "/" + k);
-        if (k == "enabled") static_cast<Behaviour*>(comp)->SetEnabled(v.get<bool>());
-        else c.type->FindField(k)->read(*comp, v, *this);
-      }
+      if (c.fields.contains("enabled")) static_cast<Behaviour*>(comp)->SetEnabled(c.fields["enabled"].get<bool>());
+      ReadFields(n, *c.type, c.fields, c.pointer, *comp);
     }
     for (const auto& child : n.children) Build(child, go->transform(), false);
     return go;
@@ -64,6 +58,17 @@ class Builder : public BuildContext {
 
  private:
   void At(const Node& n, const std::string& pointer) { where_ = n.path + " (" + pointer + ")"; }
+
+  // In the type's registration order (bases first), whatever the order in the file.
+  void ReadFields(const Node& n, const TypeInfo& type, const nlohmann::json& values, const std::string& pointer,
+                  Component& target) {
+    for (const FieldInfo* f : type.AllFields()) {
+      auto it = values.find(f->name);
+      if (it == values.end()) continue;
+      At(n, pointer + "/" + f->name);
+      f->read(target, *it, *this);
+    }
+  }
 
   const Template& t_;
   std::map<const Node*, GameObject*> objects_;

@@ -27,8 +27,9 @@
 // Loading checks every type, field, method and path; a fault is a TemplateError naming the file
 // and the place inside it, e.g.
 //   UI/Panel.template.json: Panel/Content (/children/0/components/1): unknown field "colr" of "Image"
-// Instantiating builds the whole tree, sets every field, resolves references, then runs Awake and
-// OnEnable on the active objects, parents first.
+// Instantiating builds the whole tree, sets every field (in the order the type registered its
+// fields, bases first), resolves references, then runs Awake and OnEnable on the active objects,
+// parents first.
 #include <memory>
 #include <stdexcept>
 #include <string>
