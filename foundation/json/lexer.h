@@ -1,0 +1,124 @@
+#pragma once
+// Character-level lexer of the JSON reader: a finite-state machine of 28 states with one handler
+// each. Punctuation tokens are their own character codes; the other tokens lie above them.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ZyPlugin::Data::Json {
+
+// Grammar symbols of the reader. Values below kParserTokenBase are characters.
+namespace ParserToken {
+constexpr int kParserTokenBase = 65536;
+enum : int {
+  None = kParserTokenBase,
+  Number,
+  True,
+  False,
+  Null,
+  CharSeq,
+  Char,
+  Text,
+  Object,
+  ObjectPrime,
+  Pair,
+  PairRest,
+  Array,
+  ArrayPrime,
+  Value,
+  ValueRest,
+  String,
+  End,
+  Epsilon,
+};
+// The symbol as error texts name it: its name, or the character code in decimal.
+std::string Name(int symbol);
+}  // namespace ParserToken
+
+class Lexer {
+ public:
+  // The text must outlive the lexer.
+  explicit Lexer(std::string_view text);
+
+  // Moves to the next token; false when the input ends first (a token that the input ends
+  // inside is dropped). Raises JsonException "Invalid character '{0}' in input string".
+  bool NextToken();
+  bool EndOfInput() const { return end_of_input_; }
+  int Token() const { return token_; }
+  // The text of a string body or number token; valid until the next string with escapes is read.
+  std::string_view StringValue() const { return token_text_; }
+  // Whether the last number token has a fraction or an exponent.
+  bool NumberIsDecimal() const { return number_decimal_; }
+
+ private:
+  static const int kReturnSymbols[28];
+
+  bool RunState();
+  bool GetChar() {
+    if (pos_ < end_) {
+      input_char_ = static_cast<unsigned char>(*pos_++);
+      return true;
+    }
+    input_char_ = -1;
+    end_of_input_ = true;
+    return false;
+  }
+  void UnReadChar() {
+    if (input_char_ >= 0) --pos_;
+  }
+  void SkipSpace();
+  const char* FindStringStop(const char* p, char quote) const;
+  void SkipDigits() {
+    while (pos_ < end_ && *pos_ >= '0' && *pos_ <= '9') ++pos_;
+  }
+  std::string CurrentCharText() const;
+
+  // States: 1 start; 2-8 number (after -, integer digits, after a leading 0, after ., fraction
+  // digits, after e/E, exponent digits); 9-11 true; 12-15 false; 16-18 null; 19-20 double-quoted
+  // body and closing quote; 21 escape; 22 four hex digits; 23-24 single-quoted body and closing
+  // quote; 25 after /; 26 line comment; 27-28 block comment.
+  bool StateStart();
+  bool StateAfterMinus();
+  bool StateIntegerDigits();
+  bool StateAfterZero();
+  bool StateAfterPoint();
+  bool StateFractionDigits();
+  bool StateAfterExponent();
+  bool StateExponentDigits();
+  bool StateLiteral(char expected, int next, bool last);
+  bool StateStringBody(char quote, int close_state, int self_state);
+  bool StateStringClose(char reported);
+  bool StateEscape();
+  bool StateHexDigits();
+  bool StateAfterSlash();
+  bool StateLineComment();
+  bool StateBlockComment();
+  bool StateBlockCommentStar();
+
+  bool EndNumber();
+  void ScanNumber();
+  void EndEscape();
+  void SpillRun(const char* end);
+  void AppendUnit(uint32_t unit);
+
+  const char* pos_;
+  const char* end_;
+  int input_char_ = -1;
+  bool end_of_input_ = false;
+  int state_ = 1;
+  // What the running handler tells the machine.
+  bool return_ = false;
+  int next_state_ = 1;
+  int state_stack_ = 0;
+
+  int token_ = ParserToken::None;
+  std::string_view token_text_;
+  // Start of the pending run of token text in the source.
+  const char* text_start_ = nullptr;
+  // A string with escapes is assembled here; others are views into the source.
+  std::string buffer_;
+  bool buffered_ = false;
+  bool number_decimal_ = false;
+};
+
+}  // namespace ZyPlugin::Data::Json

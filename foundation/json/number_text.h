@@ -1,0 +1,50 @@
+#pragma once
+// Number text of the model: the general format (7 significant digits for 32-bit floats, 15 for
+// 64-bit ones), its JSON form, culture-aware parsing for Opt... and the saturating conversions.
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/json/number_culture.h"
+
+namespace ZyPlugin::Data::Json::NumberText {
+
+// General format in the given culture: fixed notation when -5 < exponent < digits, otherwise
+// d.dddE+XX; no trailing zeros.
+void AppendGeneral(std::string& out, float value, const NumberCulture& culture);
+void AppendGeneral(std::string& out, double value, const NumberCulture& culture);
+void AppendInteger(std::string& out, int64_t value, const NumberCulture& culture);
+
+// JSON form: the en-US general text, with ".0" added when it would read as an integer; a value
+// that is not finite has no JSON form and is written as null.
+void AppendJson(std::string& out, float value);
+void AppendJson(std::string& out, double value);
+void AppendJson(std::string& out, int64_t value);
+void AppendJson(std::string& out, uint64_t value);
+
+// en-US number text as read from JSON ("-1.5e3"): a value too small for the type reads as a signed
+// zero; false when the text is malformed or too large for the type.
+bool ParseReal(std::string_view text, float& value);
+bool ParseReal(std::string_view text, double& value);
+
+// Culture-aware parsing: surrounding white space and a leading sign; floats also take group
+// separators, a decimal separator and an exponent. Empty when the text does not parse or is out of range.
+std::optional<int32_t> ParseInt(std::string_view text, const NumberCulture& culture);
+std::optional<int64_t> ParseLong(std::string_view text, const NumberCulture& culture);
+std::optional<float> ParseFloat(std::string_view text, const NumberCulture& culture);
+std::optional<double> ParseDouble(std::string_view text, const NumberCulture& culture);
+// "true" or "false" in any letter case, with surrounding white space.
+std::optional<bool> ParseBool(std::string_view text);
+
+// Float to integer: toward zero, saturating at the target's limits, not-a-number gives 0.
+template <class I>
+I Truncate(double value) {
+  if (value != value) return 0;
+  if (value >= static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
+  if (value <= static_cast<double>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
+  return static_cast<I>(value);
+}
+
+}  // namespace ZyPlugin::Data::Json::NumberText

@@ -1,0 +1,95 @@
+#include "foundation/json/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace ZyPlugin::Data::Json {
+namespace {
+
+const NumberCulture& en = NumberCulture::EnUS();
+
+TEST(NumberTextTest, IntegersTakeWhiteSpaceAndASign) {
+  struct Case {
+    const char* text;
+    std::optional<int64_t> value;
+  };
+  const Case cases[] = {{"12", 12},     {" -12 ", -12}, {"+7", 7},      {"\t3\n", 3}, {"", std::nullopt},
+                        {"-", std::nullopt}, {"1.5", std::nullopt}, {"1,000", std::nullopt}, {"0x1", std::nullopt},
+                        {"9223372036854775807", INT64_MAX}, {"9223372036854775808", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(NumberText::ParseLong(c.text, en), c.value) << c.text;
+  EXPECT_EQ(NumberText::ParseInt("2147483648", en), std::nullopt);
+  EXPECT_EQ(NumberText::ParseInt("-2147483648", en), INT32_MIN);
+}
+
+TEST(NumberTextTest, FloatsTakeGroupsAPointAndAnExponent) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {{"1.5", 1.5},       {" -1,234.5 ", -1234.5}, {"1e3", 1000}, {"2.5E-2", 0.025},
+                        {".5", 0.5},        {"5.", 5},                {"1e", std::nullopt}, {"e3", std::nullopt},
+                        {"1.2.3", std::nullopt}, {"abc", std::nullopt}, {"1e999", std::nullopt}, {"1e-999", 0}};
+  for (const Case& c : cases) EXPECT_EQ(NumberText::ParseDouble(c.text, en), c.value) << c.text;
+  EXPECT_EQ(NumberText::ParseFloat("1e39", en), std::nullopt);
+  EXPECT_EQ(NumberText::ParseFloat("0.1", en), 0.1f);
+}
+
+TEST(NumberTextTest, BooleansInAnyCase) {
+  EXPECT_EQ(NumberText::ParseBool(" TRUE "), true);
+  EXPECT_EQ(NumberText::ParseBool("False"), false);
+  EXPECT_EQ(NumberText::ParseBool("yes"), std::nullopt);
+  EXPECT_EQ(NumberText::ParseBool("1"), std::nullopt);
+}
+
+TEST(NumberTextTest, JsonFormOfFloats) {
+  struct Case {
+    double value;
+    bool single;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1.0, true, "1.0"},           {0.5, true, "0.5"},         {100.0, true, "100.0"},
+      {1e20, true, "1E+20"},        {0.00001, true, "1E-05"},   {0.0001, true, "0.0001"},
+      {16777216, true, "1.677722E+07"}, {1234567, true, "1234567.0"}, {-1.5, true, "-1.5"},
+      {0.1, true, "0.1"},           {3.4028235e38, true, "3.402823E+38"}, {1e-45, true, "1.401298E-45"},
+      {9999999.5, true, "1E+07"},   {123456789012.0, false, "123456789012.0"}, {0.1, false, "0.1"},
+      {1.0, false, "1.0"},          {1e15, false, "1E+15"},     {123456789012345.0, false, "123456789012345.0"},
+      {1e-5, false, "1E-05"},       {1e300, false, "1E+300"},   {-0.0, false, "-0.0"},
+      {0.30000000000000004, false, "0.3"}, {2.5e-7, false, "2.5E-07"},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    if (c.single) {
+      NumberText::AppendJson(text, static_cast<float>(c.value));
+    } else {
+      NumberText::AppendJson(text, c.value);
+    }
+    EXPECT_EQ(text, c.text) << c.value << (c.single ? "f" : "");
+  }
+}
+
+TEST(NumberTextTest, SevenDigitRoundingMatchesExactRounding) {
+  // Every float of a sweep written with seven digits must read back to the nearest float of that text.
+  for (float f = 1e-30f; f < 1e30f; f *= 1.0007f) {
+    std::string text;
+    NumberText::AppendJson(text, f);
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%.6e", f);
+    float a = std::strtof(text.c_str(), nullptr), b = std::strtof(expected, nullptr);
+    ASSERT_EQ(a, b) << text << " vs " << expected;
+  }
+}
+
+TEST(NumberTextTest, NonFiniteValuesAreWrittenAsNull) {
+  for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    std::string single, wide;
+    NumberText::AppendJson(single, static_cast<float>(v));
+    NumberText::AppendJson(wide, v);
+    EXPECT_EQ(single, "null");
+    EXPECT_EQ(wide, "null");
+  }
+}
+
+}  // namespace
+}  // namespace ZyPlugin::Data::Json

@@ -1,0 +1,68 @@
+#include "foundation/json/tree_builder.h"
+
+#include "foundation/json/j_array.h"
+#include "foundation/json/j_value.h"
+#include "foundation/json/json_exception.h"
+
+namespace ZyPlugin::Data::Json {
+
+JToken::Ptr TreeBuilder::Next(int depth) {
+  if (!reader_.Read()) return nullptr;
+  return Current(depth);
+}
+
+JToken::Ptr TreeBuilder::Current(int depth) {
+  switch (reader_.Token()) {
+    case JsonToken::ObjectStart: return BuildObject(depth);
+    case JsonToken::ArrayStart: return BuildArray(depth);
+    case JsonToken::Int: return MakeNode<JInt>(reader_.IntValue());
+    case JsonToken::Long: return MakeNode<JLong>(reader_.LongValue());
+    case JsonToken::Float: return MakeNode<JFloat>(reader_.FloatValue());
+    case JsonToken::Double: return MakeNode<JDouble>(reader_.DoubleValue());
+    case JsonToken::String: return MakeNode<JString>(std::string(reader_.StringValue()));
+    case JsonToken::Boolean: return MakeNode<JBool>(reader_.BoolValue());
+    case JsonToken::Null: return MakeNode<JNull>();
+    default: return nullptr;
+  }
+}
+
+namespace {
+
+void CheckDepth(int depth) {
+  if (depth > TreeBuilder::kMaxDepth) {
+    throw JsonException("Nesting deeper than " + std::to_string(TreeBuilder::kMaxDepth) + " levels in input string");
+  }
+}
+
+}  // namespace
+
+JToken::Ptr TreeBuilder::BuildObject(int depth) {
+  CheckDepth(depth);
+  size_t base = members_.size();
+  while (reader_.Read() && reader_.Token() == JsonToken::PropertyName) {
+    std::string key(reader_.StringValue());
+    JToken::Ptr value = Next(depth + 1);
+    if (!value) break;
+    members_.push_back({std::move(key), std::move(value)});
+  }
+  auto object = JObject::New();
+  object->Adopt(members_.begin() + base, members_.end());
+  members_.resize(base);
+  return object;
+}
+
+JToken::Ptr TreeBuilder::BuildArray(int depth) {
+  CheckDepth(depth);
+  size_t base = items_.size();
+  while (reader_.Read() && reader_.Token() != JsonToken::ArrayEnd) {
+    JToken::Ptr item = Current(depth + 1);
+    if (!item) break;
+    items_.push_back(std::move(item));
+  }
+  auto array = JArray::New();
+  array->items_.assign(std::make_move_iterator(items_.begin() + base), std::make_move_iterator(items_.end()));
+  items_.resize(base);
+  return array;
+}
+
+}  // namespace ZyPlugin::Data::Json
