@@ -61,6 +61,9 @@ class FontCache final : public TextShaper {
   std::map<std::tuple<std::string, int, int, std::string, bool, std::string>, float> advances_;
 };
 
+// One set of open faces serves every device and the text measurer, headless runs included.
+FontCache& SharedFonts();
+
 class TextRunCache {
  public:
   TextRunCache(SDL_Renderer* r, FontCache& fonts) : renderer_(r), fonts_(fonts) {}

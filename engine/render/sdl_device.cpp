@@ -28,7 +28,7 @@ class SdlDevice final : public RenderDevice {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdateSize();
     textures_ = std::make_unique<TextureCache>(renderer_);
-    runs_ = std::make_unique<TextRunCache>(renderer_, fonts_);
+    runs_ = std::make_unique<TextRunCache>(renderer_, SharedFonts());
   }
   ~SdlDevice() override {
     runs_.reset();
@@ -56,7 +56,7 @@ class SdlDevice final : public RenderDevice {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdateSize();
     textures_ = std::make_unique<TextureCache>(renderer_);
-    runs_ = std::make_unique<TextRunCache>(renderer_, fonts_);
+    runs_ = std::make_unique<TextRunCache>(renderer_, SharedFonts());
   }
 
   void BeginFrame(Color clear) override {
@@ -104,7 +104,7 @@ class SdlDevice final : public RenderDevice {
     runs_->Trim(frame_);
   }
 
-  TextShaper* shaper() override { return &fonts_; }
+  TextShaper* shaper() override { return &SharedFonts(); }
 
   bool SavePng(const std::string& path) override {
     SDL_Surface* shot = surface_;
@@ -148,7 +148,6 @@ class SdlDevice final : public RenderDevice {
   SDL_Surface* surface_;
   int w_ = 0, h_ = 0;
   int64_t frame_ = 0;
-  FontCache fonts_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRunCache> runs_;
   SDL_Texture* batchTexture_ = nullptr;

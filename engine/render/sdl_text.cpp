@@ -16,6 +16,11 @@ void LogOnce(const std::string& message) {
 
 }  // namespace
 
+FontCache& SharedFonts() {
+  static FontCache fonts;
+  return fonts;
+}
+
 FontCache::FontCache() {
   if (!TTF_WasInit() && TTF_Init() != 0) Debug::LogError(std::string("cannot start font rendering: ") + TTF_GetError());
 }

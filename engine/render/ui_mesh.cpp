@@ -37,8 +37,9 @@ void FitBorders(float size, float& a, float& b) {
 }  // namespace
 
 void AddSliced(UIMesh& m, Rect pos, Rect spriteRect, Vector2 textureSize, Vector4 border, Color color,
-               bool fillCenter) {
-  float l = border.x, b = border.y, r = border.z, t = border.w;
+               bool fillCenter, float unitsPerPixel) {
+  float l = border.x * unitsPerPixel, b = border.y * unitsPerPixel, r = border.z * unitsPerPixel,
+        t = border.w * unitsPerPixel;
   FitBorders(pos.width, l, r);
   FitBorders(pos.height, b, t);
   std::array<float, 4> xs{pos.xMin(), pos.xMin() + l, pos.xMax() - r, pos.xMax()};

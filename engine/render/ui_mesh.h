@@ -31,11 +31,11 @@ Rect UVRectOf(Rect spriteRect, Vector2 textureSize);
 
 void AddSimple(UIMesh& m, Rect pos, Rect uv, Color color);
 
-// Nine quads: the border (left, bottom, right, top, in pixels of the sprite) keeps its size,
-// shrunk in proportion when the rect is smaller than two borders; the centre and edges stretch.
-// Slices of no size are left out.
+// Nine quads: the border (left, bottom, right, top, in pixels of the sprite) keeps its size of
+// `unitsPerPixel` units per pixel, shrunk in proportion when the rect is smaller than two
+// borders; the centre and edges stretch. Slices of no size are left out.
 void AddSliced(UIMesh& m, Rect pos, Rect spriteRect, Vector2 textureSize, Vector4 border, Color color,
-               bool fillCenter = true);
+               bool fillCenter = true, float unitsPerPixel = 1);
 
 // Origins: horizontal Left 0 / Right 1, vertical Bottom 0 / Top 1.
 void AddHorizontalFill(UIMesh& m, Rect pos, Rect uv, Color color, int origin, float amount);
