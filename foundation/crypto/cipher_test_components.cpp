@@ -5,7 +5,10 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/registry.h"
+#include "foundation/crypto/aes_key.h"
+#include "foundation/crypto/aes_util.h"
 #include "foundation/crypto/des_util.h"
+#include "foundation/json/j_object.h"
 
 namespace ZyPlugin::Security {
 namespace {
@@ -28,6 +31,20 @@ void LogTiming(const char* what, std::size_t inBytes, std::size_t outBytes, doub
 
 }  // namespace
 
+void AESTest::Encry() {
+  Stopwatch watch;
+  std::string cipher = AESUtil::Encrypt(toEncry, AESKey::DefaultKey(), AESKey::DefaultIV());
+  LogTiming("AESTest.Encry", toEncry.size(), cipher.size(), watch.Milliseconds());
+  toDecry = std::move(cipher);
+}
+
+void AESTest::Decry() {
+  Stopwatch watch;
+  const std::string plain = AESUtil::Decrypt(toDecry, AESKey::DefaultKey(), AESKey::DefaultIV());
+  LogTiming("AESTest.Decry", toDecry.size(), plain.size(), watch.Milliseconds());
+  Data::Json::JObject::Parse(plain);
+}
+
 void DESTest::Encry() {
   Stopwatch watch;
   std::string cipher = DESUtil::Encrypt(toEncry, key, iv);
@@ -39,6 +56,13 @@ void DESTest::Decry() {
   Stopwatch watch;
   const std::string plain = DESUtil::Decrypt(toDecry, key, iv);
   LogTiming("DESTest.Decry", toDecry.size(), plain.size(), watch.Milliseconds());
+}
+
+ENGINE_REGISTER(AESTest, "AESTest", Engine::Behaviour) {
+  t.Field("toEncry", &AESTest::toEncry);
+  t.Field("toDecry", &AESTest::toDecry);
+  t.Method("Encry", &AESTest::Encry);
+  t.Method("Decry", &AESTest::Decry);
 }
 
 ENGINE_REGISTER(DESTest, "DESTest", Engine::Behaviour) {

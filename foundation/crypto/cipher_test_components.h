@@ -7,6 +7,17 @@
 
 namespace ZyPlugin::Security {
 
+class AESTest : public Engine::Behaviour {
+ public:
+  std::string toEncry;
+  std::string toDecry;
+
+  // AES text form of `toEncry` with the "AESKey" asset, stored in `toDecry`.
+  void Encry();
+  // Then checks that the plaintext is JSON: malformed text raises JsonException.
+  void Decry();
+};
+
 class DESTest : public Engine::Behaviour {
  public:
   std::string key;

@@ -2,48 +2,44 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/data_asset.h"
 #include "engine/assets/resources.h"
 #include "engine/core/debug.h"
 
 namespace ZyPlugin::Security::detail {
 namespace {
 
-constexpr const char* kExtension = ".asset.json";
-
-// "" when the resource roots have no such asset.
-std::string AssetPath(std::string_view assetName) {
-  if (const char* dir = std::getenv(kKeyDirVariable); dir && *dir) {
-    return std::string(dir) + "/" + std::string(assetName) + kExtension;
-  }
-  return Engine::Resources::FindFile(std::string(assetName), kExtension);
+// Null when absent or malformed; the data-asset parser logs what is wrong with a file.
+std::shared_ptr<Engine::DataAsset> LoadAsset(const std::string& name) {
+  const char* dir = std::getenv(kKeyDirVariable);
+  if (!dir || !*dir) return Engine::Resources::Load<Engine::DataAsset>(name);
+  const std::string path = std::string(dir) + "/" + name + ".asset.json";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;
+  std::stringstream text;
+  text << in.rdbuf();
+  return Engine::DataAsset::Parse(text.str(), name, path);
 }
 
-std::string Fail(std::string_view assetName, const std::string& path, std::string_view why) {
-  Engine::Debug::LogError("key asset \"" + std::string(assetName) + "\" (" + path + "): " + std::string(why));
+std::string Fail(const std::string& name, const std::string& why) {
+  const char* dir = std::getenv(kKeyDirVariable);
+  Engine::Debug::LogError("key asset \"" + name + "\" " + why + " (looked in " +
+                          (dir && *dir ? std::string(kKeyDirVariable) + "=" + dir : "the resources") + ")");
   return {};
 }
 
 }  // namespace
 
 std::string ReadKeyField(std::string_view assetName, std::string_view field) {
-  const std::string path = AssetPath(assetName);
-  if (path.empty()) return Fail(assetName, std::string(assetName) + kExtension, "not found in the resources");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(assetName, path, "cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-
-  const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!json.is_object()) return Fail(assetName, path, "is not a JSON object");
-  const auto it = json.find(field);
-  if (it == json.end() || !it->is_string()) {
-    return Fail(assetName, path, "has no text field \"" + std::string(field) + "\"");
-  }
-  return it->get<std::string>();
+  const std::string name(assetName);
+  const auto asset = LoadAsset(name);
+  if (!asset) return Fail(name, "is missing or not an object of text fields");
+  const std::string* value = asset->Find(field);
+  if (!value) return Fail(name, "has no field \"" + std::string(field) + "\"");
+  return *value;
 }
 
 }  // namespace ZyPlugin::Security::detail

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json.hpp>  // reads the shipped files independently of the code under test
 
 #include "engine/assets/resources.h"
 #include "engine/core/debug.h"
@@ -46,7 +46,7 @@ TEST(KeyAsset, ComesFromTheResourceRootsUnlessTheKeyFolderIsSet) {
 
   Engine::LogCapture log;
   EXPECT_EQ(DESKey::DefaultKey(), "");
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "key asset \"DESKey\" (DESKey.asset.json): not found"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "key asset \"DESKey\" is missing"));
   Engine::Resources::SetRoots(Engine::Resources::DefaultRoots());
 }
 
@@ -71,11 +71,11 @@ TEST_F(KeyDirTest, FolderOverridesAndEveryCallRereads) {
 
 TEST_F(KeyDirTest, MissingOrMalformedKeyIsALoggedError) {
   const std::pair<const char*, const char*> cases[] = {
-      {nullptr, "cannot be read"},
-      {"{not json", "is not a JSON object"},
-      {R"(["key","iv"])", "is not a JSON object"},
-      {R"({"iv":"fedcba9876543210"})", "has no text field \"key\""},
-      {R"({"key":12345678,"iv":"fedcba9876543210"})", "has no text field \"key\""},
+      {nullptr, "is missing"},
+      {"{not json", "not an object of text fields"},
+      {R"(["key","iv"])", "not an object of text fields"},
+      {R"({"key":12345678,"iv":"fedcba9876543210"})", "not an object of text fields"},
+      {R"({"iv":"fedcba9876543210"})", "has no field \"key\""},
   };
   for (const auto& [content, message] : cases) {
     SCOPED_TRACE(message);

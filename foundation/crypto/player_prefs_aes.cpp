@@ -1,6 +1,5 @@
 #include "foundation/crypto/player_prefs_aes.h"
 
-#include <limits>
 #include <optional>
 
 #include "engine/core/debug.h"
@@ -9,15 +8,16 @@
 #include "foundation/crypto/aes_util.h"
 #include "foundation/crypto/crypto_exception.h"
 #include "foundation/crypto/md5_util.h"
-#include "foundation/crypto/value_text.h"
+#include "foundation/json/number_text.h"
 
 namespace ZyPlugin::Security {
 namespace {
 
-const detail::NumberSigns& Signs() {
-  static const detail::NumberSigns enUS;
-  return enUS;
-}
+namespace Json = Data::Json;
+namespace NumberText = Data::Json::NumberText;
+
+// Numbers follow the process culture that localization sets from the language.
+const Json::NumberCulture& Culture() { return Json::NumberCulture::Current(); }
 
 // Logs name the preference, never its value.
 void LogFailure(std::string_view what, std::string_view key, const CryptoException& e) {
@@ -36,13 +36,24 @@ std::optional<std::string> Read(std::string_view key) {
   }
 }
 
-template <typename T>
-T ReadInteger(std::string_view key, T opt) {
+// The stored text through `parse`, or `opt` when absent, damaged or unparsable.
+template <typename T, typename Parse>
+T ReadAs(std::string_view key, T opt, Parse parse) {
   const auto text = Read(key);
-  if (!text) return opt;
-  const auto value =
-      detail::ParseInteger(*text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), Signs());
-  return value ? static_cast<T>(*value) : opt;
+  return text ? parse(*text).value_or(opt) : opt;
+}
+
+template <typename T>
+std::string General(T value) {
+  std::string text;
+  NumberText::AppendGeneral(text, value, Culture());
+  return text;
+}
+
+std::string Integer(std::int64_t value) {
+  std::string text;
+  NumberText::AppendInteger(text, value, Culture());
+  return text;
 }
 
 }  // namespace
@@ -56,39 +67,33 @@ void PlayerPrefsAES::SetString(std::string_view key, std::string_view value) {
   }
 }
 
-void PlayerPrefsAES::SetInt(std::string_view key, int value) { SetString(key, detail::FormatInteger(value, Signs())); }
-void PlayerPrefsAES::SetLong(std::string_view key, std::int64_t value) {
-  SetString(key, detail::FormatInteger(value, Signs()));
-}
+void PlayerPrefsAES::SetInt(std::string_view key, int value) { SetString(key, Integer(value)); }
+void PlayerPrefsAES::SetLong(std::string_view key, std::int64_t value) { SetString(key, Integer(value)); }
 void PlayerPrefsAES::SetBool(std::string_view key, bool value) { SetString(key, value ? "True" : "False"); }
-void PlayerPrefsAES::SetFloat(std::string_view key, float value) {
-  SetString(key, detail::FormatGeneral(value, 7, Signs()));
-}
-void PlayerPrefsAES::SetDouble(std::string_view key, double value) {
-  SetString(key, detail::FormatGeneral(value, 15, Signs()));
-}
+void PlayerPrefsAES::SetFloat(std::string_view key, float value) { SetString(key, General(value)); }
+void PlayerPrefsAES::SetDouble(std::string_view key, double value) { SetString(key, General(value)); }
 
 std::string PlayerPrefsAES::GetString(std::string_view key, std::string_view opt) {
   auto text = Read(key);
   return text ? std::move(*text) : std::string(opt);
 }
 
-int PlayerPrefsAES::GetInt(std::string_view key, int opt) { return ReadInteger(key, opt); }
-std::int64_t PlayerPrefsAES::GetLong(std::string_view key, std::int64_t opt) { return ReadInteger(key, opt); }
-
-bool PlayerPrefsAES::GetBool(std::string_view key, bool opt) {
-  const auto text = Read(key);
-  return text ? detail::ParseBool(*text).value_or(opt) : opt;
+int PlayerPrefsAES::GetInt(std::string_view key, int opt) {
+  return ReadAs(key, opt, [](std::string_view t) { return NumberText::ParseInt(t, Culture()); });
 }
 
+std::int64_t PlayerPrefsAES::GetLong(std::string_view key, std::int64_t opt) {
+  return ReadAs(key, opt, [](std::string_view t) { return NumberText::ParseLong(t, Culture()); });
+}
+
+bool PlayerPrefsAES::GetBool(std::string_view key, bool opt) { return ReadAs(key, opt, NumberText::ParseBool); }
+
 float PlayerPrefsAES::GetFloat(std::string_view key, float opt) {
-  const auto text = Read(key);
-  return text ? detail::ParseFloat(*text, Signs()).value_or(opt) : opt;
+  return ReadAs(key, opt, [](std::string_view t) { return NumberText::ParseFloat(t, Culture()); });
 }
 
 double PlayerPrefsAES::GetDouble(std::string_view key, double opt) {
-  const auto text = Read(key);
-  return text ? detail::ParseDouble(*text, Signs()).value_or(opt) : opt;
+  return ReadAs(key, opt, [](std::string_view t) { return NumberText::ParseDouble(t, Culture()); });
 }
 
 }  // namespace ZyPlugin::Security

@@ -14,6 +14,7 @@
 #include "foundation/crypto/crypto_test_support.h"
 #include "foundation/crypto/key_asset.h"
 #include "foundation/crypto/md5_util.h"
+#include "foundation/json/number_culture.h"
 
 namespace ZyPlugin::Security {
 namespace {
@@ -24,6 +25,7 @@ class PlayerPrefsAESTest : public ::testing::Test {
  protected:
   void SetUp() override { Engine::Paths::SetPersistentDataPath(dir / "data"); }
   void TearDown() override {
+    Data::Json::NumberCulture::SetCurrent(Data::Json::NumberCulture::EnUS());
     Engine::PlayerPrefs::DeleteAll();
     Engine::Paths::SetPersistentDataPath("");
   }
@@ -107,6 +109,28 @@ TEST_F(PlayerPrefsAESTest, GettersParseStoredTextOrGiveTheDefault) {
   PlayerPrefsAES::SetString("v", "9223372036854775807");
   EXPECT_EQ(PlayerPrefsAES::GetLong("v", 0), LLONG_MAX);
   EXPECT_EQ(PlayerPrefsAES::GetInt("v", 5), 5);
+}
+
+TEST_F(PlayerPrefsAESTest, NumbersFollowTheCurrentCulture) {
+  using Data::Json::NumberCulture;
+  NumberCulture decimalComma;
+  decimalComma.DecimalSeparator = ",";
+  decimalComma.GroupSeparator = ".";
+  NumberCulture::SetCurrent(decimalComma);
+  PlayerPrefsAES::SetFloat("zoom", 1.5f);
+  PlayerPrefsAES::SetDouble("d", -1234.25);
+  PlayerPrefsAES::SetFloat("tiny", 1.5e-5f);
+  EXPECT_EQ(StoredText("zoom"), "1,5");
+  EXPECT_EQ(StoredText("d"), "-1234,25");
+  EXPECT_EQ(StoredText("tiny"), "1,5E-05");
+  EXPECT_EQ(PlayerPrefsAES::GetFloat("zoom", 0), 1.5f);
+  EXPECT_EQ(PlayerPrefsAES::GetDouble("d", 0), -1234.25);
+  PlayerPrefsAES::SetString("grouped", "1.234,5");
+  EXPECT_EQ(PlayerPrefsAES::GetDouble("grouped", 0), 1234.5);
+  EXPECT_EQ(PlayerPrefsAES::GetInt("grouped", 7), 7);
+
+  NumberCulture::SetCurrent(NumberCulture::EnUS());
+  EXPECT_EQ(PlayerPrefsAES::GetFloat("zoom", 0), 15.0f) << "stored text reads by the culture in force";
 }
 
 TEST_F(PlayerPrefsAESTest, AbsentAndEmptyGiveTheDefault) {
