@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "engine/core/debug.h"
+#include "engine/platform/system_info.h"
+#include "foundation/localization/localization.h"
+#include "foundation/resources/u_resources.h"
+
 namespace ZyPlugin::Localization {
 namespace {
 
@@ -37,6 +42,21 @@ LanguageEnum LanguageOfSystemTag(std::string_view tag) {
   for (const Entry& e : kTags)
     if (e.tag == tag) return e.lang;
   return LanguageEnum::unkonwn;
+}
+
+LanguageEnum Localization::SystemLang() {
+  auto file = Update::UResources::LoadStreamingAsset("language.txt");
+  if (file->error().empty()) {
+    if (auto lang = LanguageOfFileText(file->text())) {
+      Engine::Debug::Log("使用StreamingAsset中的语言:" + LanguageName(*lang) + " => " + LanguageName(*lang));
+      return *lang;
+    }
+    Engine::Debug::LogError("StreamingAsset中的语言无法识别:\"" + file->text() + "\"");
+  }
+  std::string tag = Engine::SystemInfo::systemLanguage();
+  LanguageEnum lang = LanguageOfSystemTag(tag);
+  Engine::Debug::Log("没有找到StreamingAsset中的语言,使用系统语言:" + tag + " => " + LanguageName(lang));
+  return lang;
 }
 
 }  // namespace ZyPlugin::Localization

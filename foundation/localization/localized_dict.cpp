@@ -1,8 +1,10 @@
 #include "foundation/localization/localized_dict.h"
 
+#include "engine/assets/text_asset.h"
 #include "engine/core/debug.h"
 #include "engine/core/test_world.h"
 #include "foundation/localization/composite_format.h"
+#include "foundation/localization/l_resources.h"
 #include "foundation/localization/localized_util.h"
 #include "foundation/localization/text_table.h"
 
@@ -36,4 +38,13 @@ std::string LocalizedDict::Localized(const std::string& key, const std::vector<s
     return key;
   }
   return LocalizedUtil::RecoverNewLine(text);
+}
+
+void LocalizedDict::Load(const std::string& dictionaryPath) {
+  auto table = ZyPlugin::Localization::LResources::Load<Engine::TextAsset>(dictionaryPath);
+  if (!table) {
+    Engine::Debug::LogError("没有找到当前语言对应的资源" + dictionaryPath);
+    return;
+  }
+  ZyPlugin::Localization::MergeTextTable(dictionaryPath, table->text(), Ins().Dict);
 }
