@@ -1,0 +1,27 @@
+#pragma once
+// CanvasGroup: settings for a whole subtree.
+//   alpha            multiplies the alpha of every graphic below (0 transparent .. 1 opaque)
+//   interactable     false: no selectable below reacts (buttons, toggles, input fields)
+//   blocksRaycasts   false: the pointer goes through every graphic below
+//   ignoreParentGroups  groups above this one stop counting here
+// Groups nest: alphas multiply, the flags must hold at every level.
+#include "engine/core/component.h"
+
+namespace Engine {
+
+class GameObject;
+
+class CanvasGroup : public Behaviour {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool ignoreParentGroups = false;
+
+  // What the enabled groups on `go` and above it allow.
+  static float AlphaAt(const GameObject* go);
+  static bool AllowsInteraction(const GameObject* go);
+  static bool AllowsRaycasts(const GameObject* go);
+};
+
+}  // namespace Engine

@@ -1,0 +1,18 @@
+#include "engine/ui/layout_element.h"
+
+#include "engine/core/registry.h"
+
+namespace Engine {
+
+ENGINE_REGISTER(LayoutElement, "LayoutElement", Behaviour) {
+  t.Field("ignoreLayout", &LayoutElement::ignoreLayout);
+  t.Field("minWidth", &LayoutElement::minWidth);
+  t.Field("minHeight", &LayoutElement::minHeight);
+  t.Field("preferredWidth", &LayoutElement::preferredWidth);
+  t.Field("preferredHeight", &LayoutElement::preferredHeight);
+  t.Field("flexibleWidth", &LayoutElement::flexibleWidth);
+  t.Field("flexibleHeight", &LayoutElement::flexibleHeight);
+  t.Field("layoutPriority", &LayoutElement::layoutPriority);
+}
+
+}  // namespace Engine

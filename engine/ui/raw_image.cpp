@@ -1,0 +1,20 @@
+#include "engine/ui/raw_image.h"
+
+#include "engine/core/registry.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+
+ENGINE_REGISTER(RawImage, "RawImage", Graphic) {
+  t.Field("texture", &RawImage::texture);
+  t.Field("uvRect", &RawImage::uvRect);
+}
+
+void RawImage::SetNativeSize() {
+  RectTransform* rt = rectTransform();
+  if (!texture || !rt) return;
+  rt->SetAnchorMax(rt->anchorMin());
+  rt->SetSizeDelta({texture->width() * uvRect.width, texture->height() * uvRect.height});
+}
+
+}  // namespace Engine
