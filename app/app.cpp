@@ -12,6 +12,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/platform/paths.h"
+#include "engine/ui/screen.h"
 
 namespace App {
 namespace {
@@ -27,7 +28,10 @@ bool HasDisplay() {
 }
 
 std::unique_ptr<WindowDriver> OpenDriver(const Options& o) {
-  if (!o.headless && HasDisplay()) {
+  if (!o.screenshot.empty()) {
+    if (auto d = CreateWindowDriver("screenshot"); d && d->Open(o)) return d;
+    Engine::Debug::LogError("cannot draw off-screen for the screenshot " + o.screenshot);
+  } else if (!o.headless && HasDisplay()) {
     if (auto d = CreateWindowDriver("sdl"); d && d->Open(o)) return d;
     Engine::Debug::LogWarning("no window could be opened; running headless");
   }
@@ -58,6 +62,7 @@ void Pace(std::chrono::steady_clock::time_point& next) {
 int Run(const Options& o) {
   if (!o.dataDir.empty()) Engine::Paths::SetPersistentDataPath(o.dataDir);
   if (!o.resources.empty()) Engine::Resources::SetRoots(o.resources);
+  Engine::Screen::SetResolution(o.width, o.height);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
@@ -71,7 +76,8 @@ int Run(const Options& o) {
   Engine::SceneManager::LoadScene("Menu");
 
   auto next = std::chrono::steady_clock::now();
-  for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+  int frames = o.frames < 0 && !o.screenshot.empty() ? 1 : o.frames;
+  for (int frame = 0; frames < 0 || frame < frames; ++frame) {
     if (!driver->PumpEvents() || g_interrupted || Engine::Application::isQuitRequested()) break;
     if (clock) clock->Advance(1.0 / 60.0);
     Engine::PlayerLoop::RunFrame();

@@ -13,6 +13,21 @@ std::string ParseCount(const std::string& text, int& out) {
   return "";
 }
 
+std::string ParseSize(const std::string& text, int& w, int& h) {
+  const char* end = text.data() + text.size();
+  int a = 0, b = 0;
+  auto first = std::from_chars(text.data(), end, a);
+  bool ok = first.ec == std::errc() && first.ptr != end && *first.ptr == 'x';
+  if (ok) {
+    auto second = std::from_chars(first.ptr + 1, end, b);
+    ok = second.ec == std::errc() && second.ptr == end;
+  }
+  if (!ok || a <= 0 || b <= 0 || a > 16384 || b > 16384)
+    return "expects WIDTHxHEIGHT in pixels, like 540x960, not \"" + text + "\"";
+  w = a, h = b;
+  return "";
+}
+
 }  // namespace
 
 const std::vector<OptionSpec>& OptionTable() {
@@ -28,6 +43,13 @@ const std::vector<OptionSpec>& OptionTable() {
       {"--data-dir", "DIR", "persistent data folder (the preference file sits beside it)",
        [](Options& o, const std::string& v) {
          o.dataDir = v;
+         return std::string();
+       }},
+      {"--size", "WxH", "window or screenshot size in pixels (default 540x960)",
+       [](Options& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
+      {"--screenshot", "FILE", "run headless and write the last frame to FILE as a PNG (1 frame unless --frames)",
+       [](Options& o, const std::string& v) {
+         o.screenshot = v;
          return std::string();
        }},
       {"--resources", "DIR", "a resource root; repeat for several, searched in order (default: the build's, then the source tree's)",

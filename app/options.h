@@ -14,6 +14,9 @@ struct Options {
   int frames = -1;  // -1: run until quit or the window closes
   std::string dataDir;
   std::vector<std::string> resources;  // resource roots, searched in order
+  int width = 540;                     // window or screenshot size in pixels
+  int height = 960;
+  std::string screenshot;              // PNG written after the last frame (headless)
 };
 
 struct OptionSpec {

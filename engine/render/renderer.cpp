@@ -1,0 +1,63 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/player_loop.h"
+#include "engine/core/test_world.h"
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/sdl_caches.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/text.h"
+
+namespace Engine {
+namespace {
+
+struct RendererState {
+  std::unique_ptr<RenderDevice> device = CreateNullDevice(Screen::width(), Screen::height());
+  bool drawing = false;
+  bool drawn = false;  // a frame exists to save
+  Color clear{0, 0, 0, 1};
+};
+
+RendererState& State() {
+  static RendererState s;
+  return s;
+}
+
+[[maybe_unused]] const bool kHooked = [] {
+  static Subscription hook = PlayerLoop::AddHook(Phase::Render, [] { Renderer::RenderFrame(); });
+  AddResetHandler([] { Renderer::SetDevice(nullptr); });
+  // Preferred text sizes are measured with the fonts the window would draw, also headless.
+  Text::SetMeasurer([](const Text& t, float wrapWidth) { return MeasureText(t, wrapWidth, Sdl::SharedFonts()); });
+  return true;
+}();
+
+}  // namespace
+
+void Renderer::SetDevice(std::unique_ptr<RenderDevice> device) {
+  RendererState& s = State();
+  s.drawing = device != nullptr;
+  s.device = device ? std::move(device) : CreateNullDevice(Screen::width(), Screen::height());
+  s.drawn = false;
+}
+
+RenderDevice& Renderer::device() { return *State().device; }
+bool Renderer::drawing() { return State().drawing; }
+Color Renderer::clearColor() { return State().clear; }
+void Renderer::SetClearColor(Color c) { State().clear = c; }
+
+void Renderer::RenderFrame() {
+  RendererState& s = State();
+  if (!s.drawing) return;
+  RenderDevice& d = *s.device;
+  if (d.width() != Screen::width() || d.height() != Screen::height()) d.Resize(Screen::width(), Screen::height());
+  d.BeginFrame(s.clear);
+  DrawCanvases(d);
+  d.EndFrame();
+  s.drawn = true;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+  if (!State().drawn) RenderFrame();
+  return State().device->SavePng(path);
+}
+
+}  // namespace Engine
