@@ -21,11 +21,16 @@ namespace Detail {
 void RaycastCanvases(Vector2 p, const GraphicRaycaster* only, std::vector<RaycastResult>& results) {
   std::vector<CanvasBatch> batches = CollectCanvasBatches();
   int index = 0;
+  Canvas* lastCanvas = nullptr;  // items of one canvas come together: look its raycaster up once
+  GraphicRaycaster* module = nullptr;
   for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
     for (int i = static_cast<int>(b->items.size()) - 1; i >= 0; --i) {
       const CanvasDrawItem& it = b->items[i];
       if (!it.graphic->raycastTarget || !it.blocksRaycasts || !it.canvas) continue;
-      GraphicRaycaster* module = it.canvas->GetComponent<GraphicRaycaster>();
+      if (it.canvas != lastCanvas) {
+        lastCanvas = it.canvas;
+        module = it.canvas->GetComponent<GraphicRaycaster>();
+      }
       if (!module || !module->isActiveAndEnabled() || (only && module != only)) continue;
       if (it.clipped && !it.clip.Contains(p)) continue;
       if (!it.graphic->Raycast(p)) continue;

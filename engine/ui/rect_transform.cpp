@@ -45,6 +45,8 @@ ENGINE_REGISTER(RectTransform, "RectTransform", Transform) {
   t.Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
   t.Property("offsetMin", &RectTransform::offsetMin, &RectTransform::SetOffsetMin);
   t.Property("offsetMax", &RectTransform::offsetMax, &RectTransform::SetOffsetMax);
+  // Again after the layout values, so that a template's local position is where the rect ends up.
+  t.Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition);
 }
 
 // ---- layout ----

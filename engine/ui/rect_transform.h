@@ -19,8 +19,9 @@
 // here inverts the transform.
 //
 // In a template, a "rect" entry takes these names and the transform's (localScale, ...). They
-// apply in this order: anchors, pivot, anchored position, size delta, offsets (which so always
-// use the template's pivot), after the transform's own.
+// apply in this order: the transform's, anchors, pivot, anchored position, size delta, offsets
+// (which so always use the template's pivot), and localPosition last, so a rect given one sits
+// exactly there.
 #include "engine/core/transform.h"
 
 namespace Engine {

@@ -169,6 +169,17 @@ TEST_F(RectTransformTest, TemplateOffsetsUseThePivotWhateverTheKeyOrder) {
   ExpectRect(World(label), {355, 635, 20, 10});
 }
 
+TEST_F(RectTransformTest, TemplateLocalPositionWinsOverTheLayout) {
+  auto tpl = Template::Parse(Json::parse(R"({
+    "name": "Cell",
+    "rect": {"localPosition": [3, 4, 0], "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [1, 1]}
+  })"), "Test/Cell.template.json");
+  GameObject* cell = Object::Instantiate(*tpl, root());
+  EXPECT_EQ(cell->transform()->localPosition(), Vector3(3, 4, 0));
+  auto* rt = dynamic_cast<RectTransform*>(cell->transform());
+  EXPECT_EQ(rt->anchoredPosition(), Vector2(363, 644));  // from the canvas's bottom-left corner
+}
+
 TEST_F(RectTransformTest, SetSizeWithCurrentAnchorsAndNativeSize) {
   RectTransform* rt = Child(root());
   rt->SetAnchorMin({0, 0});
