@@ -1,5 +1,7 @@
 #include "foundation/localization/culture_info.h"
 
+#include <vector>
+
 namespace ZyPlugin::Localization {
 namespace {
 
@@ -45,8 +47,6 @@ const CultureInfo* CultureInfo::Find(std::string_view name) {
     if (c.Name == name) return &c;
   return nullptr;
 }
-
-const std::vector<CultureInfo>& CultureInfo::All() { return Table(); }
 
 const CultureInfo& CultureInfo::CurrentCulture() { return CurrentSlot(); }
 

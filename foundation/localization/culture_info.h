@@ -5,7 +5,6 @@
 //   CultureInfo::SetCurrentCulture(*de);   // JSON Opt... parsing and number ToString() follow it
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "foundation/json/number_culture.h"
 
@@ -21,7 +20,6 @@ struct CultureInfo {
   static const CultureInfo& EnUS();
   // The sixteen cultures of the languages and en-US; null for any other name.
   static const CultureInfo* Find(std::string_view name);
-  static const std::vector<CultureInfo>& All();
 
   // The process culture (main thread only): what numbers turn into text and are parsed by.
   static const CultureInfo& CurrentCulture();

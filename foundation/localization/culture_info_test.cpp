@@ -60,8 +60,7 @@ TEST(CultureInfo, SwitchingTheLanguageSwitchesNumberText) {
   }
 }
 
-TEST(CultureInfo, TableHoldsExactlyTheSixteen) {
-  EXPECT_EQ(CultureInfo::All().size(), 16u);
+TEST(CultureInfo, TableHoldsOnlyTheLanguagesCultures) {
   EXPECT_EQ(CultureInfo::Find("nl-NL"), nullptr);
   const CultureInfo* fr = CultureInfo::Find("fr-FR");
   ASSERT_NE(fr, nullptr);
