@@ -71,6 +71,8 @@ int Run(const Options& o) {
   if (!driver->realTime()) {
     clock = FixedClock();
     Engine::Time::SetSource(clock);
+  } else {
+    Engine::Time::SetSource(nullptr);  // the machine's clock; nothing has set one before the first frame
   }
   RegisterStartScene();
   Engine::SceneManager::LoadScene("Menu");
