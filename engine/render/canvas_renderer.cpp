@@ -4,6 +4,9 @@
 #include <map>
 
 #include "engine/core/time.h"
+#include "engine/core/game_object.h"
+#include "engine/core/guard.h"
+#include "engine/render/mesh_modifier.h"
 #include "engine/render/ui_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_batches.h"
@@ -185,6 +188,10 @@ void DrawItem(RenderDevice& d, const CanvasDrawItem& it, float height) {
   } else if (auto* raw = dynamic_cast<const RawImage*>(it.graphic)) {
     AddSimple(mesh, r, raw->uvRect, it.color());
     texture = raw->texture.get();
+  }
+  for (MeshModifier* m : it.graphic->gameObject()->GetComponents<MeshModifier>()) {
+    auto* b = dynamic_cast<Behaviour*>(m);
+    if (!b || b->enabled()) Guard("ModifyMesh", [&] { m->ModifyMesh(mesh); });
   }
   Submit(d, mesh, to, texture, IsGrey(*it.graphic), clip);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws what the canvases hold (CollectCanvasBatches) onto a device: images (simple, sliced,
 // filled), raw images and texts, with the canvas groups' alpha, the masks' clipping and the
-// grey shader. Private to engine/render; Renderer::RenderFrame calls it.
+// grey shader; mesh modifiers on a graphic reshape its triangles first. Private to
+// engine/render; Renderer::RenderFrame calls it.
 #include "engine/render/render_device.h"
 
 namespace Engine {

@@ -10,6 +10,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
+#include "engine/render/mesh_modifier.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -131,6 +132,28 @@ TEST_F(RenderTest, TinySceneScreenshotHasItsSizeAndColours) {
   ExpectColor(pic.At(45, 55), {0, 0, 255, 255}, "picture's bottom row, left: blue");
   ExpectColor(pic.At(70, 55), {76, 76, 76, 255}, "grey shader turns red grey");
   ExpectColor(pic.At(70, 40), {0, 0, 0, 255}, "the mask clips the grey square's upper half");
+}
+
+// Moves an image's top-left corner to its top-right: the left half of the quad's top is gone.
+class FoldCorner : public Behaviour, public MeshModifier {
+ public:
+  void ModifyMesh(UIMesh& mesh) override {
+    auto stream = mesh.TriangleStream();
+    stream[1].position = stream[2].position;
+    mesh.SetTriangleStream(stream);
+  }
+};
+
+TEST_F(RenderTest, MeshModifiersReshapeTheImage) {
+  Use(20, 20);
+  GameObject* root = UIObject("Canvas", nullptr, {0, 0}, {0, 0});
+  root->AddComponent<Canvas>();
+  GameObject* img = UIObject("Image", root->transform(), {0, 0}, {1, 1});
+  Fill(img, Color::white());
+  img->AddComponent<FoldCorner>();
+  world_.Step();
+  ExpectColor(Renderer::device().ReadPixel(2, 2), {0, 0, 0, 255}, "top-left cut away");
+  ExpectColor(Renderer::device().ReadPixel(17, 17), {255, 255, 255, 255}, "bottom-right kept");
 }
 
 TEST_F(RenderTest, HigherSortingOrderDrawsOnTop) {

@@ -14,6 +14,19 @@ void UIMesh::AddQuad(Rect pos, Rect uv, Color color) {
   for (int i : {0, 1, 2, 2, 3, 0}) indices.push_back(base + i);
 }
 
+std::vector<UIVertex> UIMesh::TriangleStream() const {
+  std::vector<UIVertex> out;
+  out.reserve(indices.size());
+  for (int i : indices) out.push_back(vertices[size_t(i)]);
+  return out;
+}
+
+void UIMesh::SetTriangleStream(const std::vector<UIVertex>& stream) {
+  vertices.assign(stream.begin(), stream.end() - long(stream.size() % 3));
+  indices.resize(vertices.size());
+  for (size_t i = 0; i < indices.size(); ++i) indices[i] = int(i);
+}
+
 Rect UVRectOf(Rect spriteRect, Vector2 textureSize) {
   if (textureSize.x <= 0 || textureSize.y <= 0) return {0, 0, 1, 1};
   return {spriteRect.x / textureSize.x, spriteRect.y / textureSize.y, spriteRect.width / textureSize.x,

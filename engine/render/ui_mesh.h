@@ -24,6 +24,9 @@ struct UIMesh {
   void Clear() { vertices.clear(), indices.clear(); }
   // Two triangles (0, 1, 2), (2, 3, 0) over four new corners: bottom-left, top-left, top-right, bottom-right.
   void AddQuad(Rect pos, Rect uv, Color color);
+  // Three vertices per triangle, in index order; and the mesh made again from such a list.
+  std::vector<UIVertex> TriangleStream() const;
+  void SetTriangleStream(const std::vector<UIVertex>& stream);
 };
 
 // The part of a texture a sprite rect covers, in 0..1 units (v from the bottom).

@@ -16,6 +16,19 @@ void ExpectNear(Vector2 a, Vector2 b, const char* what) {
   EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
 }
 
+TEST(SimpleMesh, TriangleStreamRunsBottomLeftTopLeftTopRightThenBack) {
+  UIMesh m;
+  AddSimple(m, {0, 0, 10, 20}, {0, 0, 1, 1}, Color::white());
+  std::vector<UIVertex> stream = m.TriangleStream();
+  ASSERT_EQ(stream.size(), 6u);
+  const Vector2 want[6] = {{0, 0}, {0, 20}, {10, 20}, {10, 20}, {10, 0}, {0, 0}};
+  for (int i = 0; i < 6; ++i) ExpectNear(stream[size_t(i)].position, want[i], "stream");
+  stream[1].position.x += 5;
+  m.SetTriangleStream(stream);
+  EXPECT_EQ(m.vertices.size(), 6u);
+  EXPECT_EQ(m.TriangleStream()[1].position, Vector2(5, 20));
+}
+
 TEST(SlicedMesh, BordersKeepTheirSizeAndTheirTexels) {
   UIMesh m;
   // 64 x 64 sprite with border left 10, bottom 12, right 14, top 16 on a 200 x 100 rect at (10, 20).
