@@ -52,7 +52,7 @@ TEST(AppTest, HeadlessRunLoadsTheMenuAndEndsAfterItsFrames) {
   o.frames = 60;
   o.dataDir = dir.string();
   EXPECT_EQ(App::Run(o), 0);
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Log, "Menu scene started"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Log, "[客户端]初始化完成"));
   EXPECT_EQ(Engine::Paths::persistentDataPath(), dir.string());
   EXPECT_EQ(Engine::SceneManager::GetActiveScene().rootCount(), 0) << "the run cleans up after itself";
   std::filesystem::remove_all(dir);

@@ -1,6 +1,7 @@
 #pragma once
 // The start scene "Menu". Until the game's own Menu.scene.json exists under the resource roots,
-// a placeholder stands in: one object whose component logs "Menu scene started".
+// the client layer's builder stands in: the menu shell's start-up steps that exist so far
+// (language, text tables, the client host and its start-up) and the scene's Utility.
 
 namespace App {
 

@@ -1,0 +1,14 @@
+#pragma once
+// ModGameBoard: the board module.
+// A stand-in that only lets start-up go on; the real module replaces this file and registers
+// its own maker the same way.
+#include "client/base_module.h"
+
+class ModGameBoard : public GameClient::BaseModule {
+ public:
+  void Init(Db db, Json json, std::function<void()> cb) override;
+  void Ready() override {}
+  void Destroy() override {}
+  std::optional<std::string> ToJsonKey() override { return std::nullopt; }
+  Json ToJsonValue() override { return nullptr; }
+};

@@ -1,0 +1,21 @@
+#pragma once
+// NotificationModule: local notifications.
+// A stand-in that only lets start-up go on; the real module replaces this file and registers
+// its own maker the same way.
+#include "client/base_module.h"
+
+namespace GameClient {
+
+class NotificationModule : public BaseModule {
+ public:
+  void Init(Db db, Json json, std::function<void()> cb) override;
+  void Ready() override {}
+  void Destroy() override {}
+  std::optional<std::string> ToJsonKey() override { return std::nullopt; }
+  Json ToJsonValue() override { return nullptr; }
+  // Called by the host on pause and on resume once start-up is complete.
+  void Register() {}
+  void Clean() {}
+};
+
+}  // namespace GameClient

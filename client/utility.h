@@ -1,0 +1,51 @@
+#pragma once
+// Utility: the scene singleton that, once start-up is complete, checks two timer lists about
+// once a second and turns the Android back key into the quit dialog.
+//   Utility::Ins()->AddTimer(SUtility::Stamp_Today_23_59_59(), {this, &Shop::OnMidnight});
+//   Utility::Ins()->AddUpdateTimer(5, {this, &Shop::Refresh});        // every 5 s of unscaled time
+//   Utility::Ins()->Delay([] { ... }, 0.5f);                          // scaled game time
+// A timer fires at the first check after it is due. The actions due in one check are taken off
+// (or, for periodic timers, marked as run) before any of them runs, so an action may add or
+// remove timers freely.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "client/delegate.h"
+#include "client/update_timer.h"
+#include "foundation/util/singleton.h"
+
+namespace GameClient {
+
+class Utility : public Singleton<Utility> {
+ public:
+  using Action = Delegate<>;
+
+  // DialogQuit::Show, set by the dialogs layer; until then the back key opens nothing.
+  static inline void (*ShowQuitDialog)() = nullptr;
+
+  // Several actions at one stamp run in registration order.
+  void AddTimer(int64_t date, Action act);
+  // Drops the last registration of `act` at `date`, and the stamp when it has no action left.
+  void RemoveTimer(int64_t date, const Action& act);
+  void AddUpdateTimer(float time, Action act);
+  void RemoveUpdateTimer(float time, const Action& act);
+  void Delay(std::function<void()> action, float delay);
+
+  bool detectReturn = true;  // the back key opens the quit dialog while true
+  std::map<int64_t, std::vector<Action>> listTimer;  // Unix-second stamp -> actions
+  std::map<float, UpdateTimer> listUpdateTimer;      // period in seconds -> timer
+  float checkTime = 1.0f;
+  float lastUpdateTimer = 0;
+
+ protected:
+  void Update() override;
+
+ private:
+  void CheckTimers();
+  void CheckBackKey();
+  Engine::Routine DelayRoutine(std::function<void()> action, float delay);
+};
+
+}  // namespace GameClient
