@@ -6,9 +6,15 @@
 namespace ZyPlugin::Data::Json {
 
 std::string JCollection::ToString() const {
-  std::string text;
-  JsonWriter writer(text);
+  // Written into a buffer kept per thread, then copied once: growing a fresh string doubles
+  // and copies it many times over for a large document.
+  constexpr size_t kKeptCapacity = 4 << 20;
+  thread_local std::string buffer;
+  buffer.clear();
+  JsonWriter writer(buffer);
   Write(writer);
+  std::string text(buffer);
+  if (buffer.capacity() > kKeptCapacity) std::string().swap(buffer);
   return text;
 }
 

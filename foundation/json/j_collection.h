@@ -28,11 +28,6 @@ class JCollection : public JToken, public std::enable_shared_from_this<JCollecti
   std::shared_ptr<T> Self() const {
     return std::static_pointer_cast<T>(std::const_pointer_cast<JCollection>(shared_from_this()));
   }
-
- private:
-  friend class JsonWriter;
-  // Set while the node is being written, so a node that contains itself is refused.
-  mutable bool writing_ = false;
 };
 
 }  // namespace ZyPlugin::Data::Json

@@ -42,7 +42,7 @@ class JObject::Index {
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
       const Slot& slot = slots_[at];
       if (slot.position == 0) return -1;
-      if (slot.tag == tag && members[slot.position - 1].Key == key) return static_cast<int>(slot.position - 1);
+      if (slot.tag == tag && members[slot.position - 1].Key.str() == key) return static_cast<int>(slot.position - 1);
     }
   }
 
@@ -59,7 +59,7 @@ class JObject::Index {
     size_t capacity = 32;
     while (capacity < members.size() * 2) capacity *= 2;
     slots_.assign(capacity, Slot{});
-    for (size_t i = 0; i < members.size(); ++i) Insert(Hash(members[i].Key), static_cast<uint32_t>(i));
+    for (size_t i = 0; i < members.size(); ++i) Insert(Hash(members[i].Key.str()), static_cast<uint32_t>(i));
   }
 
  private:
@@ -95,10 +95,11 @@ int JObject::Find(std::string_view key) const {
   return -1;
 }
 
-void JObject::Store(std::string&& key, JToken::Ptr&& value) {
+void JObject::Store(JName&& key, JToken::Ptr&& value) {
+  value->SetName(key);
   if (index_) {
-    uint64_t hash = Index::Hash(key);
-    int at = index_->Find(members_, key, hash);
+    uint64_t hash = Index::Hash(key.str());
+    int at = index_->Find(members_, key.str(), hash);
     if (at >= 0) {
       members_[at].Value = std::move(value);
       return;
@@ -108,7 +109,7 @@ void JObject::Store(std::string&& key, JToken::Ptr&& value) {
     return;
   }
   for (auto& m : members_) {
-    if (m.Key == key) {
+    if (m.Key.str() == key.str()) {
       m.Value = std::move(value);
       return;
     }
@@ -129,11 +130,7 @@ JToken::Ptr JObject::operator[](int index) const {
   return (*this)[std::string_view(key)];
 }
 
-void JObject::Set(std::string_view key, JInit value) {
-  JToken::Ptr node = std::move(value).Take();
-  node->SetName(std::string(key));
-  Store(std::string(key), std::move(node));
-}
+void JObject::Set(std::string_view key, JInit value) { Store(JName(key), std::move(value).Take()); }
 
 void JObject::Set(int index, JInit value) {
   std::string key;
@@ -143,10 +140,7 @@ void JObject::Set(int index, JInit value) {
 
 void JObject::Adopt(std::vector<Member>::iterator begin, std::vector<Member>::iterator end) {
   members_.reserve(end - begin);
-  for (auto it = begin; it != end; ++it) {
-    it->Value->SetName(it->Key);
-    Store(std::move(it->Key), std::move(it->Value));
-  }
+  for (auto it = begin; it != end; ++it) Store(std::move(it->Key), std::move(it->Value));
 }
 
 bool JObject::Remove(std::string_view key) {
@@ -169,7 +163,7 @@ void JObject::Clear() {
 std::vector<std::string> JObject::Keys() const {
   std::vector<std::string> keys;
   keys.reserve(members_.size());
-  for (const auto& m : members_) keys.push_back(m.Key);
+  for (const auto& m : members_) keys.push_back(m.Key.str());
   return keys;
 }
 
@@ -183,14 +177,14 @@ std::vector<JToken::Ptr> JObject::Tokens() const {
 JObject& JObject::Merge(const JObject& other) {
   if (&other == this) return *this;
   for (const auto& m : other.members_) {
-    int at = Find(m.Key);
+    int at = Find(m.Key.str());
     JToken* mine = at >= 0 ? members_[at].Value.get() : nullptr;
     if (mine && mine->IsObject() && m.Value->IsObject()) {
       static_cast<JObject*>(mine)->Merge(static_cast<const JObject&>(*m.Value));
     } else if (mine && mine->IsArray() && m.Value->IsArray()) {
       static_cast<JArray*>(mine)->Merge(static_cast<const JArray&>(*m.Value));
     } else {
-      Set(m.Key, m.Value->Copy());
+      Store(JName(m.Key), m.Value->Copy());
     }
   }
   return *this;
@@ -199,7 +193,7 @@ JObject& JObject::Merge(const JObject& other) {
 JObject::Ptr JObject::Copy() const {
   auto copy = New();
   copy->members_.reserve(members_.size());
-  for (const auto& m : members_) copy->Set(m.Key, m.Value->Copy());
+  for (const auto& m : members_) copy->Store(JName(m.Key), m.Value->Copy());
   return copy;
 }
 
@@ -207,7 +201,7 @@ void JObject::Write(JsonWriter& writer) const {
   JsonWriter::Nesting guard(*this);
   writer.WriteObjectStart();
   for (const auto& m : members_) {
-    writer.WritePropertyName(m.Key);
+    writer.WritePropertyName(m.Key.str());
     m.Value->Write(writer);
   }
   writer.WriteObjectEnd();

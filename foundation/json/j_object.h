@@ -10,11 +10,31 @@ class JObject final : public JCollection, public IToJson {
  public:
   using Ptr = std::shared_ptr<JObject>;
   struct Member {
-    std::string Key;
+    JName Key;
     JToken::Ptr Value;
   };
   using Members = std::vector<Member, NodeAllocator<Member>>;
-  using const_iterator = Members::const_iterator;
+  // Walks the members in order as (key, value) pairs.
+  class const_iterator {
+   public:
+    using value_type = std::pair<const std::string&, const JToken::Ptr&>;
+    using reference = value_type;
+    using difference_type = std::ptrdiff_t;
+    using iterator_category = std::forward_iterator_tag;
+
+    const_iterator() = default;
+    explicit const_iterator(Members::const_iterator at) : at_(at) {}
+    reference operator*() const { return {at_->Key.str(), at_->Value}; }
+    const_iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    const_iterator operator++(int) { return const_iterator(at_++); }
+    bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+
+   private:
+    Members::const_iterator at_;
+  };
 
   JObject();
   ~JObject() override;
@@ -35,8 +55,8 @@ class JObject final : public JCollection, public IToJson {
   std::vector<std::string> Keys() const;
   std::vector<JToken::Ptr> Tokens() const override;
   // for (const auto& [key, value] : *object)
-  const_iterator begin() const { return members_.begin(); }
-  const_iterator end() const { return members_.end(); }
+  const_iterator begin() const { return const_iterator(members_.begin()); }
+  const_iterator end() const { return const_iterator(members_.end()); }
 
   // Deep merge by key: objects into objects, arrays into arrays by index, anything else replaced
   // by a copy. Members that other lacks stay.
@@ -64,8 +84,9 @@ class JObject final : public JCollection, public IToJson {
   JToken::Ptr CopyToken() const override { return Copy(); }
   // Member position, or -1.
   int Find(std::string_view key) const;
-  // Replaces the value of an existing key in its place, or appends the member.
-  void Store(std::string&& key, JToken::Ptr&& value);
+  // Replaces the value of an existing key in its place, or appends the member; the value is
+  // renamed to the key.
+  void Store(JName&& key, JToken::Ptr&& value);
 
   Members members_;
   std::unique_ptr<Index> index_;

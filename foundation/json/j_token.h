@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "foundation/json/j_name.h"
 #include "foundation/json/node_pool.h"
 
 namespace ZyPlugin::Data::Json {
@@ -82,8 +83,9 @@ class JToken {
   JType Type() const { return type_; }
   // The key this node was last stored under, the key a JNone stands for; empty for roots,
   // array elements and copies.
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& Name() const { return name_.str(); }
+  void SetName(std::string_view name) { name_ = JName(name); }
+  void SetName(JName name) { name_ = std::move(name); }
 
   bool Is(JType type) const { return type_ == type; }
   bool IsNone() const { return type_ == JType::None; }
@@ -187,8 +189,11 @@ class JToken {
   [[noreturn]] void Fail(std::string_view accessor) const;
 
  private:
-  std::string name_;
+  friend class JsonWriter;
+  JName name_;
   JType type_;
+  // Set while a container is being written, so one that contains itself is refused.
+  mutable bool writing_ = false;
 };
 
 inline bool operator==(const JToken& a, const JToken& b) { return a.Equals(b); }

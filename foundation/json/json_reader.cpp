@@ -207,7 +207,7 @@ inline void JsonReader::ProcessSymbol(uint8_t symbol) {
     case kFalse: token_ = JsonToken::Boolean; bool_ = false; parser_return_ = true; break;
     case kTrue: token_ = JsonToken::Boolean; bool_ = true; parser_return_ = true; break;
     case kNull: token_ = JsonToken::Null; parser_return_ = true; break;
-    case kNumber: ProcessNumber(lexer_.StringValue(), lexer_.NumberIsDecimal()); parser_return_ = true; break;
+    case kNumber: ProcessNumber(lexer_.StringValue()); parser_return_ = true; break;
     case kPair: token_ = JsonToken::PropertyName; break;
     default: break;
   }
@@ -215,12 +215,13 @@ inline void JsonReader::ProcessSymbol(uint8_t symbol) {
 
 // Decimals become 32-bit floats when they fit, else 64-bit ones; integers the narrowest of
 // 32 and 64 bits, and a 64-bit float beyond that.
-void JsonReader::ProcessNumber(std::string_view number, bool decimal) {
-  if (decimal) {
+void JsonReader::ProcessNumber(std::string_view number) {
+  if (lexer_.NumberIsDecimal()) {
     if (number.back() == '+' || number.back() == '-') {
       throw JsonException("Invalid number '" + std::string(number) + "' in input string");
     }
-    if (NumberText::ParseReal(number, float_)) {
+    const NumberText::NumberShape* shape = lexer_.NumberShape();
+    if (shape ? NumberText::ParseReal(number, *shape, float_) : NumberText::ParseReal(number, float_)) {
       token_ = JsonToken::Float;
       return;
     }

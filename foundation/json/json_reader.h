@@ -55,7 +55,7 @@ class JsonReader {
  private:
   bool ReadToken();
   void ProcessSymbol(uint8_t symbol);
-  void ProcessNumber(std::string_view number, bool decimal);
+  void ProcessNumber(std::string_view number);
 
   Lexer lexer_;
   // Grammar symbols still to match, top last.

@@ -236,7 +236,7 @@ void JsonWriter::PutString(std::string_view text) {
   out += '"';
 }
 
-bool& JsonWriter::WritingFlag(const JCollection& node) { return node.writing_; }
+bool& JsonWriter::WritingFlag(const JToken& node) { return node.writing_; }
 
 JsonWriter::Nesting::Nesting(const JCollection& node) : node_(node) {
   bool& writing = WritingFlag(node);

@@ -9,6 +9,7 @@
 namespace ZyPlugin::Data::Json {
 
 class JCollection;
+class JToken;
 
 class JsonWriter {
  public:
@@ -72,7 +73,7 @@ class JsonWriter {
   void OpenContainer(char bracket, bool in_array);
   void CloseContainer(char bracket);
   void PutString(std::string_view text);
-  static bool& WritingFlag(const JCollection& node);
+  static bool& WritingFlag(const JToken& node);
 
   std::string own_text_;
   std::string* out_;

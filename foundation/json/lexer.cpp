@@ -6,6 +6,7 @@
 #endif
 
 #include "foundation/json/json_exception.h"
+#include "foundation/json/number_text.h"
 
 // The handlers inline into the token loop: a call per state transition costs as much as the work.
 #define ZY_LEXER_INLINE [[gnu::always_inline]] inline
@@ -98,7 +99,7 @@ ZY_LEXER_INLINE bool Lexer::RunState() {
   return false;
 }
 
-bool Lexer::NextToken() {
+bool Lexer::RunMachine() {
   for (;;) {
     return_ = false;
     if (!RunState()) throw JsonException("Invalid character '" + CurrentCharText() + "' in input string");
@@ -127,7 +128,7 @@ std::string Lexer::CurrentCharText() const {
 }
 
 // Skips white space, 16 bytes at a time where it runs long (indentation).
-ZY_LEXER_INLINE void Lexer::SkipSpace() {
+void Lexer::SkipSpace() {
   if (pos_ == end_ || !IsSpace(static_cast<unsigned char>(*pos_))) return;
 #ifdef __SSE2__
   while (end_ - pos_ >= 16) {
@@ -146,7 +147,7 @@ ZY_LEXER_INLINE void Lexer::SkipSpace() {
 }
 
 // First quote or backslash at or after p, or end_.
-ZY_LEXER_INLINE const char* Lexer::FindStringStop(const char* p, char quote) const {
+const char* Lexer::FindStringStop(const char* p, char quote) const {
 #ifdef __SSE2__
   __m128i q = _mm_set1_epi8(quote);
   __m128i backslash = _mm_set1_epi8('\\');
@@ -161,39 +162,47 @@ ZY_LEXER_INLINE const char* Lexer::FindStringStop(const char* p, char quote) con
   return p;
 }
 
-// Runs states 2-8 over a well-formed number in one pass and completes it as state 3 would. A
-// number that meets anything else (an invalid character, the end of the text) is left to the
-// states, which handle it one character at a time.
-ZY_LEXER_INLINE void Lexer::ScanNumber() {
+// Runs states 2-8 over a well-formed number starting at text_start_ in one pass, up to the
+// character that ends it. A number that meets anything else (an invalid character, the end of
+// the text) is left to the states, which take it one character at a time.
+bool Lexer::ScanNumber() {
   number_decimal_ = false;
+  shape_known_ = false;
   const char* p = text_start_ + (*text_start_ == '-');
-  if (p == end_ || !IsDigit(*p)) return;
-  if (*p == '0') {
-    ++p;
-  } else {
-    while (p < end_ && IsDigit(*p)) ++p;
-  }
+  if (p == end_ || !IsDigit(*p)) return false;
+  p += *p == '0' ? 1 : NumberText::DigitRun(p, end_);
   bool decimal = false;
+  NumberText::NumberShape shape;
+  shape.whole_end = p - text_start_;
   if (p < end_ && *p == '.') {
     decimal = true;
-    if (++p == end_ || !IsDigit(*p)) return;
-    while (p < end_ && IsDigit(*p)) ++p;
+    if (++p == end_ || !IsDigit(*p)) return false;
+    p += NumberText::DigitRun(p, end_);
   }
+  shape.fraction_end = p - text_start_;
   if (p < end_ && (*p == 'e' || *p == 'E')) {
     decimal = true;
-    if (++p == end_) return;
+    if (++p == end_) return false;
     if (*p == '+' || *p == '-') {
       ++p;
     } else if (!IsDigit(*p)) {
-      return;
+      return false;
     }
-    while (p < end_ && IsDigit(*p)) ++p;
+    p += NumberText::DigitRun(p, end_);
   }
-  if (p == end_ || !EndsNumber(static_cast<unsigned char>(*p))) return;
+  if (p == end_ || !EndsNumber(static_cast<unsigned char>(*p))) return false;
   number_decimal_ = decimal;
+  shape_ = shape;
+  shape_known_ = true;
   pos_ = p;
   input_char_ = static_cast<unsigned char>(*p);
   token_text_ = std::string_view(text_start_, p - text_start_);
+  return true;
+}
+
+// A number that ScanNumber completed ends in state 3 as far as the machine is concerned.
+ZY_LEXER_INLINE void Lexer::ScanNumberInState() {
+  if (!ScanNumber()) return;
   state_ = 3;
   next_state_ = 1;
   return_ = true;
@@ -207,7 +216,7 @@ ZY_LEXER_INLINE bool Lexer::StateStart() {
     if (c >= '1' && c <= '9') {
       text_start_ = pos_ - 1;
       next_state_ = 3;
-      ScanNumber();
+      ScanNumberInState();
       return true;
     }
     switch (c) {
@@ -224,12 +233,12 @@ ZY_LEXER_INLINE bool Lexer::StateStart() {
       case '-':
         text_start_ = pos_ - 1;
         next_state_ = 2;
-        ScanNumber();
+        ScanNumberInState();
         return true;
       case '0':
         text_start_ = pos_ - 1;
         next_state_ = 4;
-        ScanNumber();
+        ScanNumberInState();
         return true;
       case 'f': next_state_ = 12; return true;
       case 'n': next_state_ = 16; return true;

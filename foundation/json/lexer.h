@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/json/number_text.h"
+
 namespace ZyPlugin::Data::Json {
 
 // Grammar symbols of the reader. Values below kParserTokenBase are characters.
@@ -42,17 +44,78 @@ class Lexer {
 
   // Moves to the next token; false when the input ends first (a token that the input ends
   // inside is dropped). Raises JsonException "Invalid character '{0}' in input string".
-  bool NextToken();
+  bool NextToken() { return NextTokenFast() || RunMachine(); }
   bool EndOfInput() const { return end_of_input_; }
   int Token() const { return token_; }
   // The text of a string body or number token; valid until the next string with escapes is read.
   std::string_view StringValue() const { return token_text_; }
-  // Whether the last number token has a fraction or an exponent.
+  // Whether the last number token has a fraction or an exponent, and where its parts end when
+  // the lexer took it in one pass (nullptr otherwise).
   bool NumberIsDecimal() const { return number_decimal_; }
+  const NumberText::NumberShape* NumberShape() const { return shape_known_ ? &shape_ : nullptr; }
 
  private:
   static const int kReturnSymbols[28];
 
+  // The commonest transitions, taken here exactly as their states take them: punctuation, an
+  // opening quote and a well-formed number from the start state, a string body without escapes,
+  // a closing quote. Every other case runs the machine.
+  bool NextTokenFast() {
+    switch (state_) {
+      case 1: return StartFast();
+      case 19:
+        return !buffered_ && BodyFast();
+      case 20:
+        ++pos_;
+        input_char_ = '"';
+        Complete('"', 1);
+        return true;
+      default: return false;
+    }
+  }
+  bool StartFast() {
+    if (pos_ < end_ && IsSpaceChar(*pos_)) SkipSpace();
+    if (pos_ == end_) return false;
+    int c = static_cast<unsigned char>(*pos_);
+    switch (c) {
+      case ',': case ':': case '[': case ']': case '{': case '}':
+        ++pos_;
+        input_char_ = c;
+        Complete(c, 1);
+        return true;
+      case '"':
+        input_char_ = *pos_++;
+        text_start_ = pos_;
+        buffered_ = false;
+        Complete('"', 19);
+        return true;
+      case '-': case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+        text_start_ = pos_;
+        if (!ScanNumber()) return false;
+        token_ = ParserToken::Number;
+        state_ = 1;
+        return true;
+      default: return false;
+    }
+  }
+  bool BodyFast() {
+    const char* quote = FindStringStop(pos_, '"');
+    if (quote == end_ || *quote != '"') return false;
+    pos_ = quote;
+    input_char_ = '"';
+    token_text_ = std::string_view(text_start_, quote - text_start_);
+    token_ = ParserToken::CharSeq;
+    state_ = 20;
+    return true;
+  }
+  void Complete(int token, int next_state) {
+    token_ = token;
+    token_text_ = {};
+    state_ = next_state;
+  }
+  static bool IsSpaceChar(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+  bool RunMachine();
   bool RunState();
   bool GetChar() {
     if (pos_ < end_) {
@@ -96,7 +159,8 @@ class Lexer {
   bool StateBlockCommentStar();
 
   bool EndNumber();
-  void ScanNumber();
+  bool ScanNumber();
+  void ScanNumberInState();
   void EndEscape();
   void SpillRun(const char* end);
   void AppendUnit(uint32_t unit);
@@ -119,6 +183,8 @@ class Lexer {
   std::string buffer_;
   bool buffered_ = false;
   bool number_decimal_ = false;
+  bool shape_known_ = false;
+  NumberText::NumberShape shape_;
 };
 
 }  // namespace ZyPlugin::Data::Json

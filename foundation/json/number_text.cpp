@@ -1,6 +1,7 @@
 #include "foundation/json/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -296,34 +297,88 @@ struct Decimal {
   bool truncated = false;
 };
 
-Decimal ReadDecimal(std::string_view text) {
+static_assert(std::endian::native == std::endian::little, "digit words are read little-endian");
+
+uint64_t EightDigits(uint64_t word) {
+  // Pairs, then fours, then the whole: each step joins neighbouring groups.
+  word -= 0x3030303030303030ull;
+  word = word * 10 + (word >> 8);
+  return (((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+          (((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
+}
+
+constexpr uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// Adds up to `room` digits of [p, end) to d.digits; returns how many it took. A short tail is read
+// as the last eight bytes before its end, the bytes ahead of it counted as zeros, when the text
+// reaches back that far.
+size_t TakeDigits(Decimal& d, const char* text, const char* p, const char* end, size_t room) {
+  size_t taken = std::min<size_t>(room, end - p);
+  size_t i = 0;
+  for (; i + 8 <= taken; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    d.digits = d.digits * 100000000 + EightDigits(word);
+  }
+  size_t tail = taken - i;
+  if (tail > 1 && static_cast<size_t>(p - text) + taken >= 8) {
+    uint64_t word;
+    std::memcpy(&word, p + taken - 8, 8);
+    uint64_t ahead = (1ull << (8 * (8 - tail))) - 1;
+    word = (word & ~ahead) | (0x3030303030303030ull & ahead);
+    d.digits = d.digits * kPow10Int[tail] + EightDigits(word);
+    return taken;
+  }
+  for (; i < taken; ++i) d.digits = d.digits * 10 + (p[i] - '0');
+  return taken;
+}
+
+bool AnyNonZero(const char* p, const char* end) {
+  for (; p < end; ++p) {
+    if (*p != '0') return true;
+  }
+  return false;
+}
+
+NumberShape ShapeOf(std::string_view text) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const char* p = begin + (!text.empty() && text[0] == '-');
+  p += DigitRun(p, end);
+  NumberShape shape;
+  shape.whole_end = p - begin;
+  if (p < end && *p == '.') p += 1 + DigitRun(p + 1, end);
+  shape.fraction_end = p - begin;
+  return shape;
+}
+
+// Reads [-]digits[.digits][(e|E)[+|-]digits], the form the reader and the culture parsers hand over.
+Decimal ReadDecimal(std::string_view text, const NumberShape& shape) {
   Decimal d;
-  const char* p = text.data();
-  const char* end = p + text.size();
-  if (p < end && *p == '-') {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const char* whole = begin;
+  if (whole < end && *whole == '-') {
     d.negative = true;
-    ++p;
+    ++whole;
   }
-  int kept = 0;
-  bool after_point = false;
-  for (; p < end && *p != 'e' && *p != 'E'; ++p) {
-    if (*p == '.') {
-      after_point = true;
-      continue;
-    }
-    int digit = *p - '0';
-    if (kept == 0 && digit == 0) {
-      if (after_point) --d.exponent;
-    } else if (kept < 15) {
-      d.digits = d.digits * 10 + digit;
-      ++kept;
-      if (after_point) --d.exponent;
-    } else {
-      d.truncated |= digit != 0;
-      if (!after_point) ++d.exponent;
-    }
+  const char* whole_end = begin + shape.whole_end;
+  const char* fraction_end = begin + shape.fraction_end;
+  const char* fraction = whole_end < fraction_end ? whole_end + 1 : fraction_end;
+  // Leading zeros carry no digits; the first fifteen significant ones are kept.
+  while (whole < whole_end && *whole == '0') ++whole;
+  const char* fraction_start = fraction;
+  if (whole == whole_end) {
+    while (fraction < fraction_end && *fraction == '0') ++fraction;
   }
-  if (p < end) {
+  size_t kept = TakeDigits(d, begin, whole, whole_end, 15);
+  d.exponent = (whole_end - whole) - static_cast<int64_t>(kept) - (fraction - fraction_start);
+  d.truncated = AnyNonZero(whole + kept, whole_end);
+  size_t kept_fraction = TakeDigits(d, begin, fraction, fraction_end, 15 - kept);
+  d.exponent -= static_cast<int64_t>(kept_fraction);
+  d.truncated |= AnyNonZero(fraction + kept_fraction, fraction_end);
+  const char* p = fraction_end;
+  if (p < end && (*p == 'e' || *p == 'E')) {
     bool negative = ++p < end && *p == '-';
     if (p < end && (*p == '-' || *p == '+')) ++p;
     int64_t e = 0;
@@ -344,8 +399,8 @@ bool IsFloatMidpoint(double value) {
 // The float nearest to the text, found with double arithmetic where that is exact enough: the
 // value (or both ends of the interval it lies in, when digits were dropped) as a correctly
 // rounded double, rounded on to float. False when this cannot decide.
-bool FastFloat(std::string_view text, float& value) {
-  Decimal d = ReadDecimal(text);
+bool FastFloat(std::string_view text, const NumberShape& shape, float& value) {
+  Decimal d = ReadDecimal(text, shape);
   if (d.digits == 0) {
     if (d.truncated) return false;
     value = d.negative ? -0.0f : 0.0f;
@@ -371,9 +426,6 @@ bool FastFloat(std::string_view text, float& value) {
 
 template <class T>
 bool ParseRealImpl(std::string_view text, T& value) {
-  if constexpr (std::is_same_v<T, float>) {
-    if (FastFloat(text, value)) return true;
-  }
   auto res = std::from_chars(text.data(), text.data() + text.size(), value);
   if (res.ptr != text.data() + text.size()) return false;
   if (res.ec == std::errc()) return true;
@@ -384,7 +436,11 @@ bool ParseRealImpl(std::string_view text, T& value) {
 
 }  // namespace
 
-bool ParseReal(std::string_view text, float& value) { return ParseRealImpl(text, value); }
+bool ParseReal(std::string_view text, const NumberShape& shape, float& value) {
+  return FastFloat(text, shape, value) || ParseRealImpl(text, value);
+}
+
+bool ParseReal(std::string_view text, float& value) { return ParseReal(text, ShapeOf(text), value); }
 bool ParseReal(std::string_view text, double& value) { return ParseRealImpl(text, value); }
 
 std::optional<int32_t> ParseInt(std::string_view text, const NumberCulture& culture) {

@@ -29,6 +29,31 @@ void AppendJson(std::string& out, uint64_t value);
 bool ParseReal(std::string_view text, float& value);
 bool ParseReal(std::string_view text, double& value);
 
+// Where the parts of a well-formed number end, as offsets into its text: the sign and integer
+// digits, then the point and fraction digits (equal to the first when there is no fraction).
+struct NumberShape {
+  size_t whole_end = 0;
+  size_t fraction_end = 0;
+};
+// The same, for a number whose shape the caller already knows (the lexer found it).
+bool ParseReal(std::string_view text, const NumberShape& shape, float& value);
+
+// Length of the run of ASCII digits at the start of [p, end), eight at a time where it is long.
+inline size_t DigitRun(const char* p, const char* end) {
+  const char* start = p;
+  while (end - p >= 8) {
+    uint64_t word;
+    __builtin_memcpy(&word, p, 8);
+    // Every byte is 0x30-0x39: its high nibble is 3 and adding 6 does not carry out of the low one.
+    uint64_t not_digits = ((word & 0xF0F0F0F0F0F0F0F0ull) ^ 0x3030303030303030ull) |
+                          (((word + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) ^ 0x3030303030303030ull);
+    if (not_digits) return p - start + (__builtin_ctzll(not_digits) >> 3);
+    p += 8;
+  }
+  while (p < end && *p >= '0' && *p <= '9') ++p;
+  return p - start;
+}
+
 // Culture-aware parsing: surrounding white space and a leading sign; floats also take group
 // separators, a decimal separator and an exponent. Empty when the text does not parse or is out of range.
 std::optional<int32_t> ParseInt(std::string_view text, const NumberCulture& culture);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace ZyPlugin::Data::Json {
 namespace {
@@ -88,6 +90,33 @@ TEST(NumberTextTest, NonFiniteValuesAreWrittenAsNull) {
     NumberText::AppendJson(wide, v);
     EXPECT_EQ(single, "null");
     EXPECT_EQ(wide, "null");
+  }
+}
+
+}  // namespace
+}  // namespace ZyPlugin::Data::Json
+
+namespace ZyPlugin::Data::Json {
+namespace {
+
+// Decimals of every shape (digit counts, point positions, exponents) read as the float nearest to
+// them, as the standard library's exact conversion gives it, bit for bit.
+TEST(NumberTextTest, DecimalsReadAsTheNearestFloat) {
+  uint64_t state = 42;
+  auto next = [&] { return state = state * 6364136223846793005ull + 1442695040888963407ull, state >> 33; };
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = next() % 2 ? "-" : "";
+    int digits = 1 + next() % 20;
+    for (int k = 0; k < digits; ++k) text += static_cast<char>('0' + next() % 10);
+    size_t point = 1 + next() % text.size();
+    if (next() % 3 && point < text.size() && text[point - 1] != '-') text.insert(point, ".");
+    if (next() % 2) text += "e" + std::to_string(static_cast<int>(next() % 90) - 45);
+    float expected;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), expected);
+    if (res.ec != std::errc()) continue;
+    float value;
+    ASSERT_TRUE(NumberText::ParseReal(text, value)) << text;
+    ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
   }
 }
 

@@ -6,6 +6,23 @@
 
 namespace ZyPlugin::Data::Json {
 
+TreeBuilder::Scratch& TreeBuilder::ThreadScratch() {
+  thread_local Scratch scratch;
+  return scratch;
+}
+
+TreeBuilder::TreeBuilder(JsonReader& reader)
+    : reader_(reader), items_(ThreadScratch().items), members_(ThreadScratch().members) {}
+
+// A failed parse leaves its partial children behind; very large scratch space is given back.
+TreeBuilder::~TreeBuilder() {
+  constexpr size_t kKeptItems = 1 << 16;
+  items_.clear();
+  members_.clear();
+  if (items_.capacity() > kKeptItems) std::vector<JToken::Ptr>().swap(items_);
+  if (members_.capacity() > kKeptItems) std::vector<JObject::Member>().swap(members_);
+}
+
 JToken::Ptr TreeBuilder::Next(int depth) {
   if (!reader_.Read()) return nullptr;
   return Current(depth);
@@ -36,11 +53,25 @@ void CheckDepth(int depth) {
 
 }  // namespace
 
+// Documents repeat their keys (a record per row, an object per item); each distinct key is
+// allocated once. A small cache by hash is enough: a miss only costs a new copy.
+JName TreeBuilder::Intern(std::string_view key) {
+  size_t h = key.size();
+  if (!key.empty()) {
+    h = h * 31 + static_cast<unsigned char>(key.front());
+    h = h * 31 + static_cast<unsigned char>(key[key.size() / 2]);
+    h = h * 31 + static_cast<unsigned char>(key.back());
+  }
+  JName& slot = keys_[h % kKeyCacheSize];
+  if (!(slot == key)) slot = JName(key);
+  return slot;
+}
+
 JToken::Ptr TreeBuilder::BuildObject(int depth) {
   CheckDepth(depth);
   size_t base = members_.size();
   while (reader_.Read() && reader_.Token() == JsonToken::PropertyName) {
-    std::string key(reader_.StringValue());
+    JName key = Intern(reader_.StringValue());
     JToken::Ptr value = Next(depth + 1);
     if (!value) break;
     members_.push_back({std::move(key), std::move(value)});

@@ -13,7 +13,10 @@ class TreeBuilder {
   // recursively, so the depth is bounded well inside the stack.
   static constexpr int kMaxDepth = 512;
 
-  explicit TreeBuilder(JsonReader& reader) : reader_(reader) {}
+  explicit TreeBuilder(JsonReader& reader);
+  ~TreeBuilder();
+  TreeBuilder(const TreeBuilder&) = delete;
+  TreeBuilder& operator=(const TreeBuilder&) = delete;
   // Advances the reader once and builds that value; nullptr when the text holds no token.
   JToken::Ptr Build() { return Next(1); }
 
@@ -22,11 +25,21 @@ class TreeBuilder {
   JToken::Ptr Current(int depth);
   JToken::Ptr BuildObject(int depth);
   JToken::Ptr BuildArray(int depth);
+  JName Intern(std::string_view key);
 
+  // Children of the containers being built, so each container gets one allocation of its final
+  // size. Kept per thread (a parse never starts inside another) so they do not grow anew each time.
+  struct Scratch {
+    std::vector<JToken::Ptr> items;
+    std::vector<JObject::Member> members;
+  };
+  static Scratch& ThreadScratch();
+
+  static constexpr size_t kKeyCacheSize = 251;
+  JName keys_[kKeyCacheSize];
   JsonReader& reader_;
-  // Children of the containers being built, so each container gets one allocation of its final size.
-  std::vector<JToken::Ptr> items_;
-  std::vector<JObject::Member> members_;
+  std::vector<JToken::Ptr>& items_;
+  std::vector<JObject::Member>& members_;
 };
 
 }  // namespace ZyPlugin::Data::Json

@@ -1,0 +1,43 @@
+#pragma once
+// Immutable shared text for node names and member keys: a node's name and the key it is stored
+// under share one copy, and a parse shares one per distinct key. Counted like shared_ptr.
+#include <ext/atomicity.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace ZyPlugin::Data::Json {
+
+class JName {
+ public:
+  JName() = default;
+  explicit JName(std::string_view text);
+  JName(const JName& other) noexcept : rep_(other.rep_) {
+    if (rep_) __gnu_cxx::__atomic_add_dispatch(&rep_->refs, 1);
+  }
+  JName(JName&& other) noexcept : rep_(std::exchange(other.rep_, nullptr)) {}
+  JName& operator=(JName other) noexcept {
+    std::swap(rep_, other.rep_);
+    return *this;
+  }
+  ~JName() {
+    if (rep_ && __gnu_cxx::__exchange_and_add_dispatch(&rep_->refs, -1) == 1) Destroy(rep_);
+  }
+
+  const std::string& str() const { return rep_ ? rep_->text : kEmpty; }
+  operator const std::string&() const { return str(); }
+  bool operator==(std::string_view text) const { return str() == text; }
+
+ private:
+  struct Rep {
+    _Atomic_word refs;
+    std::string text;
+  };
+  static void Destroy(Rep* rep);
+  static inline const std::string kEmpty;
+
+  Rep* rep_ = nullptr;
+};
+
+}  // namespace ZyPlugin::Data::Json
