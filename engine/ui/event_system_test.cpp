@@ -276,6 +276,11 @@ TEST_F(EventSystemTest, SyntheticClickReachesEveryHandlerLikeATouch) {
 
   go->SetActive(false);
   EXPECT_FALSE(ExecuteEvents::Execute(go, data, ExecuteEvents::pointerClickHandler));
+
+  auto* field = Box("Field", root(), {0, 200}, {300, 60})->AddComponent<InputField>();
+  ExecuteEvents::Execute(field->gameObject(), data, ExecuteEvents::pointerClickHandler);
+  EXPECT_TRUE(field->isFocused());
+  EXPECT_EQ(eventSystem->currentSelectedGameObject(), field->gameObject());
 }
 
 TEST_F(EventSystemTest, PressSelectsAndPressingElsewhereDeselects) {
