@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "engine/core/time.h"
+#include "engine/ui/event_data.h"
+#include "engine/ui/event_system.h"
 #include "foundation/json/number_text.h"
 
 namespace GameClient {
@@ -92,6 +95,16 @@ std::string SUtility::Kit_FormatBigNum(double num, int fixNum) {
   for (const auto& [step, suffix] : kSteps)
     if (num >= step) return General(RoundToEven(num / step, fixNum)) + suffix;
   return General(RoundToEven(num, 0));
+}
+
+bool SUtility::UI_IsPointerOverUI(Engine::Vector2 screenPosition) {
+  Engine::EventSystem* events = Engine::EventSystem::current();
+  if (!events) return false;
+  Engine::PointerEventData data(events);
+  data.position = screenPosition;
+  std::vector<Engine::RaycastResult> hits;
+  events->RaycastAll(data, hits);
+  return !hits.empty();
 }
 
 }  // namespace GameClient

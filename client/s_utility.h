@@ -4,10 +4,12 @@
 //   int64_t s = SUtility::Stamp_TimeToStamp(DateTime::Of(2024, 7, 1, 12, 0, 0, DateTimeKind::Local));
 //   SUtility::Kit_NumToTime(3600)         // "01:00:00"
 //   SUtility::Kit_FormatBigNum(1500, 1)   // "1.5K" (numbers in the current culture)
+//   SUtility::UI_IsPointerOverUI(Engine::Input::mousePosition())    // a UI raycast hits something
 // Local readings convert with the zone's offset at that very moment, summer time included.
 #include <cstdint>
 #include <string>
 
+#include "engine/core/math.h"
 #include "foundation/util/date_time_ext.h"
 
 namespace GameClient {
@@ -36,6 +38,9 @@ class SUtility {
   // that `num` reaches, rounded to `fixNum` decimals (ties to even), with its suffix; below 1000,
   // `num` rounded to a whole number.
   static std::string Kit_FormatBigNum(double num, int fixNum);
+
+  // True when a raycast of the current event system at the screen position hits any UI object.
+  static bool UI_IsPointerOverUI(Engine::Vector2 screenPosition);
 };
 
 }  // namespace GameClient

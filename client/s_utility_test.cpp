@@ -7,6 +7,7 @@
 
 #include "engine/core/test_world.h"
 #include "engine/core/time.h"
+#include "engine/ui/ui_test_support.h"
 #include "foundation/localization/culture_info.h"
 
 namespace GameClient {
@@ -88,6 +89,17 @@ TEST(SUtility, BigNumberTexts) {
   CultureInfo::SetCurrentCulture(*CultureInfo::Find("de-DE"));
   EXPECT_EQ(SUtility::Kit_FormatBigNum(1500, 1), "1,5K");
   CultureInfo::SetCurrentCulture(CultureInfo::EnUS());
+}
+
+class UIHitTest : public Engine::UITest {};
+
+TEST_F(UIHitTest, HitsWhereAUIObjectIsAndNowhereElse) {
+  Engine::GameObject* box = Box("Box", root(), {0, 0}, {100, 100});
+  world.Step();
+  EXPECT_TRUE(SUtility::UI_IsPointerOverUI(Centre(box)));
+  EXPECT_FALSE(SUtility::UI_IsPointerOverUI({5, 5}));
+  Engine::Object::DestroyImmediate(eventSystem->gameObject());
+  EXPECT_FALSE(SUtility::UI_IsPointerOverUI(Centre(box)));
 }
 
 }  // namespace
