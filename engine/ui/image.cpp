@@ -17,7 +17,7 @@ namespace Engine {
 
 ENGINE_REGISTER(Image, "Image", Graphic) {
   t.Field("sprite", &Image::sprite);
-  t.Field("type", &Image::type);
+  t.Field("imageType", &Image::type);  // "type" names the component in templates
   t.Field("preserveAspect", &Image::preserveAspect);
   t.Field("fillCenter", &Image::fillCenter);
   t.Field("fillMethod", &Image::fillMethod);
