@@ -147,19 +147,68 @@ void Lexer::SkipSpace() {
 }
 
 // First quote or backslash at or after p, or end_.
+// First quote, backslash or non-ASCII byte at or after p, or end_.
 const char* Lexer::FindStringStop(const char* p, char quote) const {
 #ifdef __SSE2__
   __m128i q = _mm_set1_epi8(quote);
   __m128i backslash = _mm_set1_epi8('\\');
   while (end_ - p >= 16) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, backslash))));
+    __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, backslash)), v);
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
     if (mask) return p + __builtin_ctz(mask);
     p += 16;
   }
 #endif
-  while (p < end_ && *p != quote && *p != '\\') ++p;
+  while (p < end_ && *p != quote && *p != '\\' && static_cast<unsigned char>(*p) < 0x80) ++p;
   return p;
+}
+
+// Length of the UTF-8 sequence at p, or 0 when it is not one; `bad` is then the length of its
+// maximal invalid part (what one U+FFFD replaces). Surrogates and overlong forms are invalid.
+size_t Lexer::Utf8Length(const char* at, size_t& bad) const {
+  auto* p = reinterpret_cast<const unsigned char*>(at);
+  size_t left = end_ - at;
+  unsigned char c = p[0];
+  size_t need;
+  unsigned char low = 0x80, high = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    need = 1;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    need = 2;
+    if (c == 0xE0) low = 0xA0;
+    if (c == 0xED) high = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    need = 3;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;
+  } else {
+    bad = 1;
+    return 0;
+  }
+  size_t i = 1;
+  for (; i <= need && i < left; ++i) {
+    unsigned char b = p[i];
+    if (b < low || b > high) break;
+    low = 0x80;
+    high = 0xBF;
+  }
+  if (i > need) return need + 1;
+  bad = i;
+  return 0;
+}
+
+// Scans a string body from p past plain characters and whole UTF-8 sequences; stops at the
+// quote, a backslash, a byte that is not UTF-8, or end_.
+const char* Lexer::ScanStringBody(const char* p, char quote) const {
+  for (;;) {
+    p = FindStringStop(p, quote);
+    if (p == end_ || static_cast<unsigned char>(*p) < 0x80) return p;
+    size_t bad;
+    size_t length = Utf8Length(p, bad);
+    if (length == 0) return p;
+    p += length;
+  }
 }
 
 // Runs states 2-8 over a well-formed number starting at text_start_ in one pass, up to the
@@ -364,8 +413,18 @@ void Lexer::SpillRun(const char* end) {
   buffer_.append(text_start_, end - text_start_);
 }
 
+// Text that is not UTF-8 reads as U+FFFD, so every string of the model is valid text and keys
+// that differ only in bad bytes do not fall together when written.
 ZY_LEXER_INLINE bool Lexer::StateStringBody(char quote, int close_state, int self_state) {
-  const char* p = FindStringStop(pos_, quote);
+  const char* p = ScanStringBody(pos_, quote);
+  while (p != end_ && static_cast<unsigned char>(*p) >= 0x80) {
+    size_t bad;
+    Utf8Length(p, bad);
+    SpillRun(p);
+    buffer_ += "\xEF\xBF\xBD";
+    text_start_ = p + bad;
+    p = ScanStringBody(text_start_, quote);
+  }
   if (p == end_) {
     pos_ = end_;
     GetChar();

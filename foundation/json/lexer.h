@@ -99,7 +99,7 @@ class Lexer {
     }
   }
   bool BodyFast() {
-    const char* quote = FindStringStop(pos_, '"');
+    const char* quote = ScanStringBody(pos_, '"');
     if (quote == end_ || *quote != '"') return false;
     pos_ = quote;
     input_char_ = '"';
@@ -131,6 +131,8 @@ class Lexer {
   }
   void SkipSpace();
   const char* FindStringStop(const char* p, char quote) const;
+  size_t Utf8Length(const char* at, size_t& bad) const;
+  const char* ScanStringBody(const char* p, char quote) const;
   void SkipDigits() {
     while (pos_ < end_ && *pos_ >= '0' && *pos_ <= '9') ++pos_;
   }
