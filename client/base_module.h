@@ -28,7 +28,8 @@ class BaseModule {
   virtual ~BaseModule() = default;
 
   // `db` (the "Data" tables) and `json` (the "SaveData" object) are the same objects for every
-  // module. Call `cb` exactly once, when the next module may start.
+  // module. Call `cb` exactly once, when the next module may start. A continuation kept for
+  // later holds the start-up, which holds this module: drop it once called, and in Destroy.
   virtual void Init(Db db, Json json, std::function<void()> cb) = 0;
   virtual void Ready() = 0;
   virtual void Destroy() = 0;

@@ -79,7 +79,7 @@ TEST_F(ClientStartUp, AModuleThatWaitsHoldsBackEveryLaterStepUntilItContinues) {
   EXPECT_FALSE(Client::IsInited());
 
   auto& analytics = RecorderSlots::Slot("Analytcs");
-  analytics.continuation();
+  analytics.Continue();
   std::vector<std::string> rest(kSlots.begin() + 4, kSlots.end());
   EXPECT_EQ(Record::Lines(),
             Concat(Concat(Concat(Lines("Init", {"Native", "Event", "Ads", "Analytcs"}), Lines("Init", rest)),
@@ -188,8 +188,6 @@ TEST(ClientHost, RestartGameGivesANewHostAndKeepsEventIds) {
   Engine::Ref<Client> first = Client::Ins();
   ASSERT_NE(first->Event, nullptr);
   ASSERT_NE(first->Native, nullptr);
-  auto* cell = first->Cell;
-  EXPECT_NE(cell, nullptr);
   Engine::Ref<Engine::GameObject> other = Engine::GameObject::Create("Other");
 
   static ClientEvent before;

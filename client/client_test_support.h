@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "client/base_module.h"
@@ -46,12 +47,16 @@ class RecorderModule : public BaseModule {
     else cb();
   }
   void Ready() override { Record::Add("Ready " + name_); }
-  void Destroy() override { Record::Add("Destroy " + name_); }
+  void Destroy() override {
+    Record::Add("Destroy " + name_);
+    continuation = nullptr;  // it holds the start-up's loop, which holds this module
+  }
   std::optional<std::string> ToJsonKey() override { return name_; }
   Json ToJsonValue() override { return nullptr; }
 
   bool hold = false;  // keep the continuation instead of calling it
   std::function<void()> continuation;
+  void Continue() { std::exchange(continuation, nullptr)(); }
   int64_t initFrame = -1;
   Db db;
   Json json;
