@@ -21,6 +21,7 @@
 
 #include "backend/gamecenter/zy_game_center.h"
 #include "engine/core/engine.h"
+#include "engine/platform/network.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/web_request.h"
 #include "foundation/util/test_temp_dir.h"
@@ -160,8 +161,10 @@ class GameCenterTest : public ::testing::Test {
   // The events of every file in "zygame/event", oldest file first.
   std::vector<JToken::Ptr> StoredEvents() const {
     std::vector<JToken::Ptr> events;
-    for (int64_t id : ZyGameCenter::GetLogFileIdList())
-      for (const auto& e : *JArray::Parse(Read("zygame/event/" + std::to_string(id)))) events.push_back(e);
+    for (int64_t id : ZyGameCenter::GetLogFileIdList()) {
+      auto file = JArray::Parse(Read("zygame/event/" + std::to_string(id)));
+      for (const auto& e : *file) events.push_back(e);
+    }
     return events;
   }
 
