@@ -10,7 +10,9 @@
 #include "engine/core/time.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/screen.h"
 #include "foundation/json/number_text.h"
+#include "ui/effects/tweens.h"
 
 namespace GameClient {
 namespace {
@@ -95,6 +97,17 @@ std::string SUtility::Kit_FormatBigNum(double num, int fixNum) {
   for (const auto& [step, suffix] : kSteps)
     if (num >= step) return General(RoundToEven(num / step, fixNum)) + suffix;
   return General(RoundToEven(num, 0));
+}
+
+void SUtility::UI_DialogAnimation_1(Engine::Transform* content, std::function<void()> action) {
+  content->SetLocalPosition({0, static_cast<float>(Engine::Screen::height()), 0});
+  auto drop = Tweening::NewSequence();
+  drop->Append(Tweening::LocalMove(content, {0, -100, 0}, 0.3f))
+      .Append(Tweening::LocalMove(content, {0, 0, 0}, 0.1f))
+      .AppendCallback([action = std::move(action)] {
+        if (action) action();
+      });
+  drop->SetUnscaled();
 }
 
 bool SUtility::UI_IsPointerOverUI(Engine::Vector2 screenPosition) {

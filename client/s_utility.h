@@ -7,9 +7,11 @@
 //   SUtility::UI_IsPointerOverUI(Engine::Input::mousePosition())    // a UI raycast hits something
 // Local readings convert with the zone's offset at that very moment, summer time included.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 #include "foundation/util/date_time_ext.h"
 
 namespace GameClient {
@@ -39,6 +41,9 @@ class SUtility {
   // `num` rounded to a whole number.
   static std::string Kit_FormatBigNum(double num, int fixNum);
 
+  // Drops `content` in from the top of the screen: from (0, screen height) to (0, -100) in 0.3 s,
+  // then to (0, 0) in 0.1 s, in unscaled time; then runs `action`.
+  static void UI_DialogAnimation_1(Engine::Transform* content, std::function<void()> action);
   // True when a raycast of the current event system at the screen position hits any UI object.
   static bool UI_IsPointerOverUI(Engine::Vector2 screenPosition);
 };

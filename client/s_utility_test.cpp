@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
 #include "engine/core/test_world.h"
 #include "engine/core/time.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/ui_test_support.h"
 #include "foundation/localization/culture_info.h"
 
@@ -89,6 +91,22 @@ TEST(SUtility, BigNumberTexts) {
   CultureInfo::SetCurrentCulture(*CultureInfo::Find("de-DE"));
   EXPECT_EQ(SUtility::Kit_FormatBigNum(1500, 1), "1,5K");
   CultureInfo::SetCurrentCulture(CultureInfo::EnUS());
+}
+
+TEST(SUtility, DialogsDropInFromTheTopInUnscaledTime) {
+  Engine::TestWorld world(0.05f);
+  Engine::Time::SetTimeScale(0);
+  auto* content = Engine::GameObject::Create("Dialog")->transform();
+  float doneAt = -1, lowest = 1e9f;
+  SUtility::UI_DialogAnimation_1(content, [&] { doneAt = Engine::Time::unscaledTime(); });
+  EXPECT_FLOAT_EQ(content->localPosition().y, static_cast<float>(Engine::Screen::height()));
+  for (int i = 0; i < 12; ++i) {
+    world.Step();
+    lowest = std::min(lowest, content->localPosition().y);
+  }
+  EXPECT_NEAR(lowest, -100, 1e-3);  // the overshoot, reached after 0.3 s
+  EXPECT_NEAR(content->localPosition().y, 0, 1e-3);
+  EXPECT_NEAR(doneAt, 0.45f, 0.051f);  // 0.4 s from the first frame that steps it
 }
 
 class UIHitTest : public Engine::UITest {};
