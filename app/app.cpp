@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -12,7 +13,9 @@
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/url_opener.h"
 #include "engine/ui/screen.h"
+#include "native/desktop.h"
 
 namespace App {
 namespace {
@@ -49,6 +52,20 @@ std::shared_ptr<Engine::ManualTimeSource> FixedClock() {
   return clock;
 }
 
+// The desktop Android side answers from native/desktop.json of the first resource root that has
+// one (or from $ZY_NATIVE_SETTINGS).
+void InstallNativeSide() {
+  const auto& roots = Engine::Resources::roots();
+  std::string root = roots.empty() ? "resources" : roots.front();
+  for (const auto& r : roots) {
+    if (std::filesystem::exists(r + "/native/desktop.json")) {
+      root = r;
+      break;
+    }
+  }
+  Native::Desktop::Ins().Install({Native::Desktop::SettingsFile(root), [](const std::string& url) { Engine::UrlOpener::OpenURL(url); }});
+}
+
 void Pace(std::chrono::steady_clock::time_point& next) {
   int fps = Engine::Application::targetFrameRate();
   next += std::chrono::microseconds(1000000 / (fps > 0 ? fps : 60));
@@ -74,6 +91,7 @@ int Run(const Options& o) {
   } else {
     Engine::Time::SetSource(nullptr);  // the machine's clock; nothing has set one before the first frame
   }
+  InstallNativeSide();
   RegisterStartScene();
   Engine::SceneManager::LoadScene("Menu");
 

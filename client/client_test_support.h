@@ -1,6 +1,7 @@
 #pragma once
 // For the client tests: a clean engine with the persistent-data folder in a temporary folder,
-// and recorder modules that can stand in every slot of the host.
+// and recorder modules that can stand in every slot of the host. In a ClientWorld the bridge
+// module continues at once, without asking the Android side (the bridge tests have their own).
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "client/base_module.h"
 #include "client/client.h"
+#include "client/native_module.h"
 #include "engine/core/test_world.h"
 #include "engine/core/time.h"
 #include "engine/platform/paths.h"
@@ -17,12 +19,29 @@
 
 namespace GameClient::Testing {
 
+class InstantNative : public NativeModule {
+ public:
+  void Init(Db, Json, std::function<void()> cb) override { cb(); }
+};
+
 class ClientWorld {
  public:
-  ClientWorld() { Engine::Paths::SetPersistentDataPath(data.path()); }
+  ClientWorld() : savedNative_(ModuleFactory<NativeModule>::Make) {
+    Engine::Paths::SetPersistentDataPath(data.path());
+    ModuleFactory<NativeModule>::Make = [] {
+      auto m = std::make_shared<InstantNative>();
+      return MadeModule<NativeModule>{m.get(), m};
+    };
+  }
+  ~ClientWorld() { ModuleFactory<NativeModule>::Make = savedNative_; }
+  ClientWorld(const ClientWorld&) = delete;
+  ClientWorld& operator=(const ClientWorld&) = delete;
 
   Engine::TestWorld world;
   ZyPlugin::Testing::TempDir data;
+
+ private:
+  MadeModule<NativeModule> (*savedNative_)();
 };
 
 // What the recorder modules did, in order: "Init Native", "Ready Native", "Destroy Native", ...

@@ -129,6 +129,11 @@ void NativeModule::OnHandshake(const JObject::Ptr& answer, const std::function<v
   if (cb) cb();
 }
 
+void NativeModule::Destroy() {
+  nativeDelegate->cbList.clear();
+  nativeDelegate->evtList.clear();
+}
+
 // Events and the device id.
 
 void NativeModule::RegisterEvent(const std::string& evt, NativeHandler cb) { nativeDelegate->RegisterEvent(evt, std::move(cb)); }

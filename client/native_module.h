@@ -73,7 +73,8 @@ class NativeModule : public BaseModule {
 
   void Init(Db db, Json json, std::function<void()> cb) override;
   void Ready() override {}
-  void Destroy() override {}
+  // Drops the waiting callbacks (the handshake's holds the start-up) and the event handlers.
+  void Destroy() override;
   std::optional<std::string> ToJsonKey() override { return ""; }
   Json ToJsonValue() override { return JObject::New(); }
 

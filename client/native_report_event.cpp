@@ -36,10 +36,9 @@ bool TextIf(const std::any& v, std::optional<std::string>& out) {
 // The text of a number other than an int, or nothing when the value is no number.
 std::optional<std::string> NumberText(const std::any& v) {
   std::optional<std::string> out;
-  (TextIf<float>(v, out) || TextIf<double>(v, out) || TextIf<long double>(v, out) || TextIf<int64_t>(v, out) ||
-   TextIf<long long>(v, out) || TextIf<uint64_t>(v, out) || TextIf<unsigned long long>(v, out) ||
-   TextIf<uint32_t>(v, out) || TextIf<int16_t>(v, out) || TextIf<uint16_t>(v, out) || TextIf<int8_t>(v, out) ||
-   TextIf<uint8_t>(v, out) || TextIf<signed char>(v, out));
+  (TextIf<float>(v, out) || TextIf<double>(v, out) || TextIf<int64_t>(v, out) || TextIf<long long>(v, out) ||
+   TextIf<uint64_t>(v, out) || TextIf<unsigned long long>(v, out) || TextIf<uint32_t>(v, out) ||
+   TextIf<int16_t>(v, out) || TextIf<uint16_t>(v, out) || TextIf<int8_t>(v, out) || TextIf<uint8_t>(v, out));
   return out;
 }
 
