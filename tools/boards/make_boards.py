@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Writes the four board templates, UI/<name>.template.json, under the given resource root.
+
+Each board screen (laid out for 540 x 960, stretched over its parent) holds:
+  Background            the screen's picture
+  Top                   the bar with the remaining-mines counter (Top/MinesCount/Text, CountOfMines)
+  ScrollView            the scroll area: RectMask2D, the drag guard UIMask, then its ScrollRect
+    Board               the scroll content, a frame that UIScale zooms
+      Cells             one UICell per grid position at local position (column, row); the
+                        container's scale makes one local unit one cell wide
+  Tools                 the reveal and flag tools (Tools/Shovel/Button, Tools/Sign/Button), each
+                        over its highlight `bottom`, with a label
+"""
+import json
+import os
+import sys
+
+# name, columns, rows, mines
+BOARDS = [
+    ("GameBoard", 8, 10, 7),
+    ("GameBoardNormal", 9, 12, 15),
+    ("GameBoardHard", 15, 20, 40),
+    ("GameBoardExpert", 19, 26, 99),
+]
+
+SCREEN = (540, 960)
+TOP_HEIGHT = 120     # the bar and its margin
+TOOLS_HEIGHT = 118
+SIDE_MARGIN = 6
+FRAME_PAD = 12       # the frame around the cells: a cream rim, then green that shows between the cells
+RIM = 6
+CREAM = [0.99, 0.98, 0.95, 1]
+GREEN = [0.243, 0.498, 0.22, 1]
+MAX_CELL = 64
+
+FONT = "Fonts/Other"
+NUMBER_SPRITES = ["Sprites/empty"] + ["Sprites/%d" % n for n in range(1, 9)]
+
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), size=(100, 100), pos=(0, 0), **extra):
+    r = {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min), "pivot": list(pivot),
+         "sizeDelta": list(size), "anchoredPosition": list(pos)}
+    r.update(extra)
+    return r
+
+
+def stretch(offset_min=(0, 0), offset_max=(0, 0)):
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+            "offsetMin": list(offset_min), "offsetMax": list(offset_max)}
+
+
+def node(name, rect_fields, components=(), children=(), active=True):
+    n = {"name": name, "rect": rect_fields, "components": list(components)}
+    if children:
+        n["children"] = list(children)
+    if not active:
+        n["active"] = False
+    return n
+
+
+def text(value, size, color, key=None, align="MiddleCenter"):
+    comps = [{"type": "Text", "text": value, "font": FONT, "fontSize": size, "color": color,
+              "alignment": align, "raycastTarget": False}]
+    if key:
+        comps.append({"type": "TextHelper", "Key": key})
+    return comps
+
+
+def cell_size(columns, rows):
+    view_w = SCREEN[0] - 2 * SIDE_MARGIN - 2 * FRAME_PAD
+    view_h = SCREEN[1] - TOP_HEIGHT - TOOLS_HEIGHT - 2 * FRAME_PAD
+    return min(MAX_CELL, view_w // columns, view_h // rows)
+
+
+def cell(x, y):
+    return node("Cell_%d_%d" % (x, y),
+                {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [1, 1],
+                 "localPosition": [x, y, 0]},
+                [{"type": "Image", "sprite": "Sprites/gezi"},
+                 {"type": "UICell",
+                  "textures": NUMBER_SPRITES,
+                  "mineTextures": "Sprites/mine",
+                  "signTextures": "Sprites/qizi",
+                  "cellTextures": "Sprites/gezi",
+                  "clickMineTextures": "Sprites/mine_hit",
+                  "WrongflagTextures": "Sprites/wrong_flag",
+                  "littleEmptyTextures": "Sprites/littleEmptyTextures",
+                  "Button_Sign": "Tools/Sign/Button"}])
+
+
+def board(columns, rows):
+    size = cell_size(columns, rows)
+    cells = [cell(x, y) for x in range(columns) for y in range(rows)]
+    container = node("Cells",
+                     rect((0, 0), pivot=(0, 0), size=(columns, rows), pos=(FRAME_PAD, FRAME_PAD),
+                          localScale=[size, size, 1]),
+                     children=cells)
+    inner = node("Inner", stretch((RIM, RIM), (-RIM, -RIM)), [plate(GREEN)])
+    frame = node("Board",
+                 rect(size=(columns * size + 2 * FRAME_PAD, rows * size + 2 * FRAME_PAD)),
+                 [plate(CREAM), {"type": "UIScale", "go": "ScrollView/Board"}],
+                 [inner, container])
+    return node("ScrollView",
+                stretch((SIDE_MARGIN, TOOLS_HEIGHT), (-SIDE_MARGIN, -TOP_HEIGHT)),
+                [{"type": "RectMask2D"},
+                 {"type": "UIMask"},
+                 {"type": "ScrollRect", "content": "ScrollView/Board", "horizontal": True, "vertical": True,
+                  "movementType": "Clamped"}],
+                [frame])
+
+
+def plate(color):
+    # A plain coloured rect: templates cannot set an Image's own "type" (the entry's key names the
+    # component), so the sliced frame sprites would stretch; flat colours stay crisp.
+    return {"type": "Image", "color": color, "raycastTarget": False}
+
+
+def top(mines):
+    counter = node("MinesCount", rect((0, 0.5), pivot=(0, 0.5), size=(160, 60), pos=(18, 0)),
+                   [{"type": "Image", "sprite": "Sprites/counter_bg", "raycastTarget": False}],
+                   [node("Icon", rect((0, 0.5), pivot=(0, 0.5), size=(40, 40), pos=(10, 0)),
+                         [{"type": "Image", "sprite": "Sprites/icon_mine", "raycastTarget": False}]),
+                    node("Text", rect((0, 0.5), pivot=(0, 0.5), size=(100, 52), pos=(54, 0)),
+                         text("%03d" % mines, 38, [1.0, 0.85, 0.4, 1]) + [{"type": "CountOfMines"}])])
+    return node("Top", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [-16, 104],
+                        "anchoredPosition": [0, -8]},
+                [plate([1, 1, 1, 0.35])], [counter])
+
+
+def tool(name, x, sprite, handler, other, key, selected):
+    other_path = "Tools/%s/Button" % other
+    fields = {"ButtonSign": other_path} if handler == "UIButton_Shovel" else {"ButtonShovel": other_path}
+    return node(name, rect((0.5, 0), pivot=(0.5, 0), size=(120, 118), pos=(x, 0)), [], [
+        node("bottom", rect((0.5, 1), pivot=(0.5, 1), size=(88, 88), pos=(0, -4)),
+             [{"type": "Image", "sprite": "Sprites/tool_highlight", "raycastTarget": False}], active=selected),
+        node("Button", rect((0.5, 1), pivot=(0.5, 1), size=(88, 88), pos=(0, -4)),
+             [{"type": "Image", "sprite": sprite},
+              {"type": "Button", "onClick": [{"target": "Tools/%s/Button" % name, "type": handler,
+                                              "method": "OnClick"}]},
+              dict({"type": handler, "bottom": "Tools/%s/bottom" % name}, **fields),
+              {"type": "UIButtonWaiting"}]),
+        node("Text", rect((0.5, 0), pivot=(0.5, 0), size=(120, 26), pos=(0, 2)),
+             text(key, 20, [0.18, 0.23, 0.3, 1], key=key)),
+    ])
+
+
+def tools():
+    return node("Tools", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, TOOLS_HEIGHT],
+                          "anchoredPosition": [0, 0]}, [], [
+        tool("Shovel", -72, "Sprites/tool_shovel", "UIButton_Shovel", "Sign", "GameBoard_Button_Shovel_Text", True),
+        tool("Sign", 72, "Sprites/tool_flag", "UIButton_Sign", "Shovel", "GameBoard_Button_Sign_Text", False),
+    ])
+
+
+def screen(name, columns, rows, mines):
+    return node(name, stretch(), [], [
+        node("Background", stretch(), [{"type": "Image", "sprite": "Sprites/game_bg", "raycastTarget": False}]),
+        top(mines),
+        board(columns, rows),
+        tools(),
+    ])
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: make_boards.py RESOURCE_ROOT")
+    out = os.path.join(sys.argv[1], "UI")
+    os.makedirs(out, exist_ok=True)
+    for name, columns, rows, mines in BOARDS:
+        path = os.path.join(out, name + ".template.json")
+        data = json.dumps(screen(name, columns, rows, mines), separators=(",", ":"))
+        with open(path + ".tmp", "w", encoding="utf-8") as f:
+            f.write(data + "\n")
+        os.replace(path + ".tmp", path)
+
+
+if __name__ == "__main__":
+    main()
