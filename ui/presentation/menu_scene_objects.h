@@ -1,0 +1,15 @@
+#pragma once
+// The presentation objects of the start scene "Menu", for the scene's builder to call after
+// making its own objects:
+//   Engine::SceneManager::RegisterBuilder("Menu", [] { GameClient::BuildMenuScene(); UI::AddMenuSceneObjects(); });
+// It adds an event system (when the scene has none) and one object from each template:
+//   "UI/ModMenu"       the menu and dialog stack, canvas order 0 (its instances step by 20)
+//   "UI/Black"         the black fader, order 700, hidden
+//   "UI/ModTip"        the tip stack, order 800, where the toast appears
+//   "UI/WaitTip"       the busy indicator, order 900, hidden
+//   "UI/AudioManager"  the music, effects and voice channels
+namespace UI {
+
+void AddMenuSceneObjects();
+
+}  // namespace UI

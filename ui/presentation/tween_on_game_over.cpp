@@ -1,0 +1,20 @@
+#include "ui/presentation/tween_on_game_over.h"
+
+#include "engine/core/debug.h"
+#include "engine/core/registry.h"
+#include "ui/effects/tweens.h"
+#include "ui/presentation/dialog_events.h"
+
+ENGINE_REGISTER(TweenOnGameOver, "TweenOnGameOver", ZyUI::UIBehaviour) {}
+
+void TweenOnGameOver::OnEnable() { UI::DialogEvents::TweenOnGameOver().Register({this, &TweenOnGameOver::OnGameOver}); }
+
+void TweenOnGameOver::OnDisable() { UI::DialogEvents::TweenOnGameOver().Remove({this, &TweenOnGameOver::OnGameOver}); }
+
+void TweenOnGameOver::OnGameOver(const GameClient::ClientEvent&, const GameClient::ClientEvent::Args&) {
+  Engine::Debug::Log("OnGameOver");
+  Engine::Ref<Engine::Transform> self = transform();
+  Tweening::Scale(transform(), {1.2f, 1.2f, 0}, 0.8f)->OnComplete([self] {
+    if (self) Tweening::Scale(self.get(), {1, 1, 1}, 0.3f);
+  });
+}
