@@ -3,15 +3,20 @@
 // counted in MB (10^6 bytes) of the input document per second for both directions.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "foundation/json/json.h"
 
@@ -42,7 +47,7 @@ const std::string& Document(const std::string& name) {
 }
 
 void CountBytes(benchmark::State& state, size_t bytes) {
-  state.counters["MB/s"] = benchmark::Counter(static_cast<double>(bytes) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["MB"] = benchmark::Counter(static_cast<double>(bytes) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void ZyParse(benchmark::State& state, const std::string& name) {
@@ -110,13 +115,53 @@ void RegisterAll() {
   }
 }
 
+// The usual console output, then one table: the best MB/s of each library per document and
+// direction (best over --benchmark_repetitions), and how the model compares.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      auto counter = run.counters.find("MB");
+      if (run.run_type != Run::RT_Iteration || counter == run.counters.end()) continue;
+      double& best = best_[run.run_name.function_name];
+      best = std::max(best, static_cast<double>(counter->second));
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\n%-14s %-6s %10s %14s %11s %12s %14s\n", "document", "op", "zy MB/s", "ordered_json", "rapidjson",
+                "zy/ordered", "rapidjson/zy");
+    for (const char* doc : kDocuments) {
+      for (const char* op : {"parse", "write"}) {
+        double zy = Best(op, "zy", doc), ordered = Best(op, "ordered_json", doc), rapid = Best(op, "rapidjson", doc);
+        if (zy == 0) continue;
+        std::printf("%-14s %-6s %10.1f %14.1f %11.1f %11.2fx %13.2fx\n", doc, op, zy, ordered, rapid, ordered ? zy / ordered : 0,
+                    rapid / zy);
+      }
+    }
+  }
+
+ private:
+  double Best(const char* op, const char* library, const char* doc) const {
+    auto it = best_.find(std::string(op) + "/" + library + "/" + doc);
+    return it == best_.end() ? 0 : it->second;
+  }
+
+  std::map<std::string, double> best_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   RegisterAll();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
 }

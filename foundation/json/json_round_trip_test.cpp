@@ -1,5 +1,4 @@
-// Inputs the fuzzer found, kept so the faults stay mended: each either fails with JsonException
-// or reads as a tree whose written text reads back to the same text.
+// Inputs the fuzzer found, kept so the faults stay mended.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,39 +6,10 @@
 #include <sstream>
 
 #include "foundation/json/json.h"
+#include "foundation/json/round_trip_check.h"
 
 namespace ZyPlugin::Data::Json {
 namespace {
-
-bool HasDouble(const JToken& node) {
-  if (typeid(node) == typeid(JDouble)) return true;
-  if (auto* collection = dynamic_cast<const JCollection*>(&node)) {
-    for (const auto& child : collection->Tokens()) {
-      if (HasDouble(*child)) return true;
-    }
-  }
-  return false;
-}
-
-void ExpectStableRoundTrip(const std::string& input, const std::string& label) {
-  JToken::Ptr tree;
-  try {
-    tree = JToken::Parse(input);
-  } catch (const JsonException&) {
-    return;
-  }
-  if (!tree) return;
-  std::string first = tree->ToString();
-  JToken::Ptr again = JToken::Parse(first);
-  ASSERT_NE(again, nullptr) << label;
-  std::string second = again->ToString();
-  // A 64-bit float that fits a 32-bit one reads back as one, once.
-  if (second != first) {
-    EXPECT_TRUE(HasDouble(*tree)) << label << ": " << first << " became " << second;
-    EXPECT_EQ(JToken::Parse(second)->ToString(), second) << label;
-  }
-  EXPECT_EQ(JToken::Parse(tree->ToFormatString())->ToString(), second) << label;
-}
 
 TEST(JsonRoundTripTest, FuzzFindingsStayMended) {
   std::filesystem::path dir = std::filesystem::path(ZY_SOURCE_DIR) / "foundation/json/testdata/fuzz";
@@ -48,7 +18,7 @@ TEST(JsonRoundTripTest, FuzzFindingsStayMended) {
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    ExpectStableRoundTrip(text.str(), entry.path().filename().string());
+    EXPECT_EQ(RoundTripCheck::Fault(text.str()), "") << entry.path().filename();
     ++count;
   }
   EXPECT_GT(count, 0);
