@@ -10,7 +10,7 @@ namespace UI {
 
 void AddMenuSceneObjects() {
   if (!Engine::EventSystem::current()) Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-  for (const char* path : {"UI/ModMenu", "UI/Black", "UI/ModTip", "UI/WaitTip", "UI/AudioManager"}) {
+  for (const char* path : {"UI/ModMenu", "UI/Black", "UI/WaitTip", "UI/ModTip", "UI/AudioManager"}) {
     auto t = ZyPlugin::Update::UResources::Load<Engine::Template>(path);
     if (!t) {
       Engine::Debug::LogError(std::string("Menu scene: \"") + path + "\" loads nothing");
