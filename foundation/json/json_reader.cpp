@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 
 #include "foundation/json/json_exception.h"
 #include "foundation/json/number_text.h"
@@ -127,9 +128,9 @@ constexpr ExpansionTable kExpansions = [] {
 }  // namespace
 
 JsonReader::JsonReader(std::string_view text) : lexer_(text) {
-  stack_.reserve(64);
-  stack_.push_back(kEnd);
-  stack_.push_back(kText);
+  stack_.resize(64);
+  stack_[depth_++] = kEnd;
+  stack_[depth_++] = kText;
 }
 
 void JsonReader::Close() { end_of_input_ = true; }
@@ -149,7 +150,9 @@ bool JsonReader::Read() {
   if (end_of_input_) return false;
   if (end_of_json_) {
     end_of_json_ = false;
-    stack_.assign({kEnd, kText});
+    depth_ = 0;
+    stack_[depth_++] = kEnd;
+    stack_[depth_++] = kText;
   }
   parser_in_string_ = false;
   parser_return_ = false;
@@ -159,30 +162,38 @@ bool JsonReader::Read() {
     read_started_ = true;
     if (!ReadToken()) return false;
   }
+  uint8_t* stack = stack_.data();
+  size_t depth = depth_;
   for (;;) {
     if (parser_return_) {
-      if (stack_.back() == kEnd) end_of_json_ = true;
+      if (stack[depth - 1] == kEnd) end_of_json_ = true;
+      depth_ = depth;
       return true;
     }
-    uint8_t symbol = stack_.back();
-    stack_.pop_back();
+    uint8_t symbol = stack[--depth];
     // A rule is expanded down to the terminal that matches the input in one step.
     while (symbol >= kText && symbol <= kString) {
       const Expansion& e = kExpansions[symbol - kText][current_input_];
       if (e.kind == Expansion::kInvalid) InvalidToken(current_token_);
       if (e.kind == Expansion::kEmpty) {
-        symbol = stack_.back();
-        stack_.pop_back();
+        symbol = stack[--depth];
         continue;
       }
-      for (int i = 0; i < e.count; ++i) stack_.push_back(e.pushed[i]);
+      // The stack keeps room for a whole expansion above its top.
+      if (depth + 2 * sizeof e.pushed > stack_.size()) {
+        stack_.resize(stack_.size() * 2);
+        stack = stack_.data();
+      }
+      std::memcpy(stack + depth, e.pushed, sizeof e.pushed);
+      depth += e.count;
       if (e.pair) token_ = JsonToken::PropertyName;
       symbol = current_input_;
     }
     ProcessSymbol(symbol);
     if (symbol != current_input_) InvalidToken(current_token_);
     if (!ReadToken()) {
-      if (stack_.back() != kEnd) throw JsonException("Input doesn't evaluate to proper JSON text");
+      depth_ = depth;
+      if (stack[depth - 1] != kEnd) throw JsonException("Input doesn't evaluate to proper JSON text");
       return parser_return_;
     }
   }

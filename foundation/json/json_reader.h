@@ -58,8 +58,9 @@ class JsonReader {
   void ProcessNumber(std::string_view number);
 
   Lexer lexer_;
-  // Grammar symbols still to match, top last.
+  // Grammar symbols still to match, top last: stack_[0, depth_).
   std::vector<uint8_t> stack_;
+  size_t depth_ = 0;
   // The lookahead token as the lexer gives it, and as an input symbol of the grammar.
   int current_token_ = ParserToken::None;
   uint8_t current_input_ = 0;

@@ -166,7 +166,7 @@ const char* Lexer::FindStringStop(const char* p, char quote) const {
 
 // Length of the UTF-8 sequence at p, or 0 when it is not one; `bad` is then the length of its
 // maximal invalid part (what one U+FFFD replaces). Surrogates and overlong forms are invalid.
-size_t Lexer::Utf8Length(const char* at, size_t& bad) const {
+ZY_LEXER_INLINE size_t Lexer::Utf8Length(const char* at, size_t& bad) const {
   auto* p = reinterpret_cast<const unsigned char*>(at);
   size_t left = end_ - at;
   unsigned char c = p[0];
@@ -203,11 +203,14 @@ size_t Lexer::Utf8Length(const char* at, size_t& bad) const {
 const char* Lexer::ScanStringBody(const char* p, char quote) const {
   for (;;) {
     p = FindStringStop(p, quote);
-    if (p == end_ || static_cast<unsigned char>(*p) < 0x80) return p;
-    size_t bad;
-    size_t length = Utf8Length(p, bad);
-    if (length == 0) return p;
-    p += length;
+    // Runs of non-ASCII text (whole words of it) are checked here before scanning on.
+    while (p != end_ && static_cast<unsigned char>(*p) >= 0x80) {
+      size_t bad = 1;
+      size_t length = Utf8Length(p, bad);
+      if (length == 0) return p;
+      p += length;
+    }
+    if (p == end_ || *p == quote || *p == '\\') return p;
   }
 }
 
@@ -418,7 +421,7 @@ void Lexer::SpillRun(const char* end) {
 ZY_LEXER_INLINE bool Lexer::StateStringBody(char quote, int close_state, int self_state) {
   const char* p = ScanStringBody(pos_, quote);
   while (p != end_ && static_cast<unsigned char>(*p) >= 0x80) {
-    size_t bad;
+    size_t bad = 1;
     Utf8Length(p, bad);
     SpillRun(p);
     buffer_ += "\xEF\xBF\xBD";
