@@ -125,9 +125,9 @@ class ZyGameCenter : public Engine::Behaviour {
  private:
   friend struct Internal;
 
-  // Step 3 of Init: the 30-second rule on the stored session.
+  // At each Init: the 30-second rule on the stored session.
   static void ResumeSession();
-  // Part of ReadValues: the current event file and a pending file left by an interrupted upload.
+  // Within ReadValues: the current event file and a pending file left by an interrupted upload.
   static void OpenStoredEvents();
   static void WriteSession(int64_t last);
   static std::string EventPath(int64_t number);
