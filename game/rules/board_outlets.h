@@ -1,22 +1,14 @@
 #pragma once
 // BoardOutlets: where the board's rules and cells call out to parts of the game that sit above
-// them (the game clock, the game counter, the result dialogs) or are not linked in yet (the
-// sound effects, the vibration). Every entry does nothing until its owner sets it from its own
-// .cpp, the way client modules register their makers:
+// them or beside them: the game clock, the game counter and the result dialogs. Every entry does
+// nothing until its owner sets it from its own .cpp, the way client modules register their makers:
 //   [[maybe_unused]] static const bool kLinked = [] { BoardOutlets::ShowVictory = [] { Dialog_Victory::Show(); }; return true; }();
 // Entries are plain function pointers, constant-initialised, so no setter can run before them.
-
-// The board's sound effects, numbered as SoundEnum.
-enum class BoardSound { minebomb = 0, eliminate = 1 };
 
 struct BoardOutlets {
   // UITime::isStartCoroutine: whether the game clock runs; cleared when a board is reset.
   static inline bool (*IsClockRunning)() = [] { return false; };
   static inline void (*ClearClockRunning)() = [] {};
-  // AudioManager's PlaySound(sound, false).
-  static inline void (*PlaySound)(BoardSound sound) = [](BoardSound) {};
-  // The bridge's Vibrator(duration, amplitude); nothing it returns is used.
-  static inline void (*Vibrate)(int duration, int amplitude) = [](int, int) {};
   // MainGameBoard::GameCount, the finished-game counter.
   static inline int (*GameCount)() = [] { return 0; };
   // Dialog_Victory::Show(), DialogResurrection::Show(), DialogRateUsInGame::Show(): each opens

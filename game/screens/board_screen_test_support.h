@@ -1,7 +1,8 @@
 #pragma once
 // For the cell and widget tests: a real board template opened on the test canvas with a client
-// host whose modules are made (the board model among them), scripted mine draws, the cell of a
-// grid position and its centre on screen, and recorders in the board's outlets.
+// host whose modules are made (the board model among them), the desktop Android side and an
+// audio manager on a recording device, scripted mine draws, the cell of a grid position and its
+// centre on screen, and recorders in the board's outlets.
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "client/client.h"
 #include "client/l_string.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_test_support.h"
@@ -22,12 +25,14 @@
 #include "game/screens/ui_button_sign.h"
 #include "game/screens/ui_cell.h"
 #include "game/screens/ui_scale.h"
+#include "native/desktop.h"
+#include "ui/presentation/audio_manager.h"
 
 namespace BoardScreenTesting {
 
 using Pos = std::pair<int, int>;
 
-// What went out through BoardOutlets, as words: "sound eliminate", "vibrate 2 100", "victory", ...
+// What went out through BoardOutlets, as words: "victory", "resurrection", "rate us".
 struct Outlets {
   static std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;
@@ -42,10 +47,6 @@ struct Outlets {
     clockRunning = false;
     BoardOutlets::IsClockRunning = [] { return clockRunning; };
     BoardOutlets::ClearClockRunning = [] { clockRunning = false; };
-    BoardOutlets::PlaySound = [](BoardSound s) {
-      Calls().push_back(s == BoardSound::eliminate ? "sound eliminate" : "sound minebomb");
-    };
-    BoardOutlets::Vibrate = [](int d, int a) { Calls().push_back("vibrate " + std::to_string(d) + " " + std::to_string(a)); };
     BoardOutlets::GameCount = [] { return gameCount; };
     BoardOutlets::ShowVictory = [] { Calls().push_back("victory"); };
     BoardOutlets::ShowResurrection = [] { Calls().push_back("resurrection"); };
@@ -58,14 +59,12 @@ struct Outlets {
   struct Saved {
     Saved()
         : isClockRunning(BoardOutlets::IsClockRunning), clearClockRunning(BoardOutlets::ClearClockRunning),
-          playSound(BoardOutlets::PlaySound), vibrate(BoardOutlets::Vibrate), gameCount(BoardOutlets::GameCount),
+          gameCount(BoardOutlets::GameCount),
           showVictory(BoardOutlets::ShowVictory), showResurrection(BoardOutlets::ShowResurrection),
           showRateUsInGame(BoardOutlets::ShowRateUsInGame) {}
     void Restore() const {
       BoardOutlets::IsClockRunning = isClockRunning;
       BoardOutlets::ClearClockRunning = clearClockRunning;
-      BoardOutlets::PlaySound = playSound;
-      BoardOutlets::Vibrate = vibrate;
       BoardOutlets::GameCount = gameCount;
       BoardOutlets::ShowVictory = showVictory;
       BoardOutlets::ShowResurrection = showResurrection;
@@ -73,13 +72,29 @@ struct Outlets {
     }
     decltype(BoardOutlets::IsClockRunning) isClockRunning;
     decltype(BoardOutlets::ClearClockRunning) clearClockRunning;
-    decltype(BoardOutlets::PlaySound) playSound;
-    decltype(BoardOutlets::Vibrate) vibrate;
     decltype(BoardOutlets::GameCount) gameCount;
     decltype(BoardOutlets::ShowVictory) showVictory;
     decltype(BoardOutlets::ShowResurrection) showResurrection;
     decltype(BoardOutlets::ShowRateUsInGame) showRateUsInGame;
   } saved_;
+};
+
+// Writes the name of every clip played.
+class RecordingAudio : public Engine::AudioDevice {
+ public:
+  explicit RecordingAudio(std::vector<std::string>& log) : log_(log) {}
+  int Play(const Engine::AudioClip& clip, float, bool) override {
+    log_.push_back(clip.name());
+    return next_++;
+  }
+  void Stop(int) override {}
+  void SetVolume(int, float) override {}
+  bool IsPlaying(int) override { return false; }
+  bool silent() const override { return false; }
+
+ private:
+  std::vector<std::string>& log_;
+  int next_ = 1;
 };
 
 class BoardScreenTest : public Engine::UITest {
@@ -88,14 +103,32 @@ class BoardScreenTest : public Engine::UITest {
     Engine::Paths::SetPersistentDataPath(data.path());
     ZyPlugin::Localization::Localization::Init(ZyPlugin::Localization::LanguageEnum::en);
     LString::Load_UIPrefabText();
+    Native::Desktop::Ins().Install({std::string(ZY_SOURCE_DIR) + "/resources/native/desktop.json", nullptr});
     host = GameClient::Client::Create();
     host->AddModules();
+    Engine::AudioDevice::Set(std::make_unique<RecordingAudio>(sounds));
+    auto* sfx = Engine::GameObject::Create("Sfx");
+    sfx->AddComponent<Engine::AudioSource>();
+    auto* audio = Engine::GameObject::Create("AudioManager")->AddComponent<UI::AudioManager>();
+    audio->SfxPlayer = sfx->AddComponent<UI::AudioPlayer>();
+    audio->SoundList = {Engine::Resources::Load<Engine::AudioClip>("Audio/minebomb"),
+                        Engine::Resources::Load<Engine::AudioClip>("Audio/eliminate")};
   }
   ~BoardScreenTest() override {
     Engine::InputScript::Stop();
     Engine::Random::SetSource(nullptr);
     LocalizedDict::UnLoad();
+    Engine::AudioDevice::Set(nullptr);
   }
+
+  // The bridge's vibrations, as "duration amplitude".
+  static std::vector<std::string> Vibrations() {
+    std::vector<std::string> out;
+    for (const auto& c : Native::Desktop::Ins().CallsOf(kVibrator))
+      out.push_back(std::to_string(c.IntArg(0)) + " " + std::to_string(c.IntArg(1)));
+    return out;
+  }
+  static constexpr int kVibrator = 34;
 
   ModCell& model() const { return *host->Cell; }
 
@@ -131,6 +164,7 @@ class BoardScreenTest : public Engine::UITest {
 
   ZyPlugin::Testing::TempDir data;
   Outlets outlets;
+  std::vector<std::string> sounds;
   GameClient::Client* host = nullptr;
   Engine::GameObject* screen = nullptr;
 };

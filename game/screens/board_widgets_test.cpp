@@ -192,8 +192,9 @@ TEST_F(Widgets, TheMineHitVibratesSoundsStopsTheClockAndOffersTheRevive) {
   Play(InputScript().Click(0, At(7, 9)));
   UICell::StopTimeEvent.Clear();
   UICell::StopEmoChanged.Clear();
-  EXPECT_EQ(Outlets::Calls(), (std::vector<std::string>{"sound eliminate", "vibrate 2 100", "sound minebomb", "face 2",
-                                                         "resurrection"}));
+  EXPECT_EQ(sounds, (std::vector<std::string>{"eliminate", "minebomb"}));
+  EXPECT_EQ(Vibrations(), std::vector<std::string>{"2 100"});
+  EXPECT_EQ(Outlets::Calls(), (std::vector<std::string>{"face 2", "resurrection"}));
   EXPECT_EQ(stops, 1);
   EXPECT_TRUE(cell(7, 9).isGameOver);
   EXPECT_TRUE(cell(7, 9).IsCovered());

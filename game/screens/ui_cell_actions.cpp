@@ -1,15 +1,27 @@
 // What a cell's tap and flag toggle do, and the tests that end an action.
 #include "client/client.h"
+#include "client/native_module.h"
 #include "engine/core/debug.h"
 #include "game/rules/board_outlets.h"
 #include "game/rules/mod_cell.h"
 #include "game/screens/ui_button_sign.h"
 #include "game/screens/ui_cell.h"
 #include "game/screens/ui_scale.h"
+#include "ui/presentation/audio_manager.h"
 
 namespace {
 
 const char* BoolText(bool b) { return b ? "True" : "False"; }
+
+void PlaySound(UI::SoundEnum sound) {
+  if (auto* audio = UI::AudioManager::Ins()) audio->PlaySound(sound, false);
+}
+
+// Nothing the bridge answers is used.
+void Vibrate() {
+  GameClient::Client* host = GameClient::Client::Ins();
+  if (host && host->Native) host->Native->Vibrator(2, 100);
+}
 
 }  // namespace
 
@@ -20,7 +32,7 @@ void UICell::Click() {
     Press();
     return;
   }
-  if ((isNumber || IsCovered() || isMine) && model->IsSound) BoardOutlets::PlaySound(BoardSound::eliminate);
+  if ((isNumber || IsCovered() || isMine) && model->IsSound) PlaySound(UI::SoundEnum::eliminate);
   if (model->isFirst) {
     model->isFirst = false;
     model->InitMines();
@@ -50,8 +62,8 @@ void UICell::Press() {
   if (UIScale::IsStartScale || !model) return;
   // A revealed empty cell neither buzzes nor clicks.
   bool feedback = !ShowsRevealedEmpty();
-  if (model->IsVibrator && feedback) BoardOutlets::Vibrate(2, 100);
-  if (model->IsSound && feedback) BoardOutlets::PlaySound(BoardSound::eliminate);
+  if (model->IsVibrator && feedback) Vibrate();
+  if (model->IsSound && feedback) PlaySound(UI::SoundEnum::eliminate);
   if (ShowsNamed("qizi")) {
     LoadCellTextures();
     isSign = false;
@@ -99,10 +111,10 @@ void UICell::TriggerMineForResurrection() {
   ModCell* model = Model();
   if (!model) return;
   if (model->IsVibrator) {
-    BoardOutlets::Vibrate(2, 100);
+    Vibrate();
     Engine::Debug::Log(std::string("Client.Ins.Cell.IsVibrator") + BoolText(model->IsVibrator));
   }
-  if (model->IsSound) BoardOutlets::PlaySound(BoardSound::minebomb);
+  if (model->IsSound) PlaySound(UI::SoundEnum::minebomb);
   if (StopTimeEvent.HasListeners()) StopTimeEvent.Invoke();
   // The mine is not shown: the board stays covered under the revive dialog.
   EndWithMine();
@@ -111,8 +123,8 @@ void UICell::TriggerMineForResurrection() {
 void UICell::TriggerMine() {
   ModCell* model = Model();
   if (!model) return;
-  if (model->IsSound) BoardOutlets::PlaySound(BoardSound::minebomb);
-  if (model->IsVibrator) BoardOutlets::Vibrate(2, 100);
+  if (model->IsSound) PlaySound(UI::SoundEnum::minebomb);
+  if (model->IsVibrator) Vibrate();
   model->UncoverMines();
   if (StopTimeEvent.HasListeners()) StopTimeEvent.Invoke();
   Show(clickMineTextures);

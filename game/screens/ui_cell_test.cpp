@@ -96,6 +96,23 @@ TEST_F(CellInput, AHoldOnAFlagRemovesIt) {
   EXPECT_EQ(Counter(), "007");
 }
 
+TEST_F(CellInput, AHoldOnARevealedCellOnlyBuzzesOnANumber) {
+  world.SetDeltaTime(0.005f);
+  model().IsSound = model().IsVibrator = true;
+  FirstTap();
+  sounds.clear();
+  ASSERT_EQ(cell(0, 0).ShownName(), "empty");
+  ASSERT_EQ(cell(3, 2).ShownName(), "1");  // next to the mine at (4, 3)
+  Play(InputScript().MouseDown(0, At(0, 0)).MouseUp(70, At(0, 0)));
+  EXPECT_EQ(sounds, std::vector<std::string>{});
+  EXPECT_EQ(Vibrations(), std::vector<std::string>{});
+  Play(InputScript().MouseDown(0, At(3, 2)).MouseUp(70, At(3, 2)));
+  EXPECT_EQ(sounds, std::vector<std::string>{"eliminate"});
+  EXPECT_EQ(Vibrations(), std::vector<std::string>{"2 100"});
+  EXPECT_EQ(cell(3, 2).ShownName(), "1");
+  EXPECT_FALSE(cell(3, 2).isSign);
+}
+
 TEST_F(CellInput, AFirstTapOnAFlaggedCellLaysTheMinesButRevealsNothing) {
   cell(1, 1).Press();  // flags lay no mines
   ASSERT_TRUE(model().isFirst);
@@ -166,12 +183,12 @@ TEST_F(Chording, AWrongFlagLetsThePressHitTheMine) {
   UICell::StopEmoChanged.Add([](int) {});  // a face on screen
   model().IsSound = true;
   cell(3, 2).Press();  // wrong: the mine is at (3, 3)
-  Outlets::Calls().clear();
   Play(InputScript().MouseDown(0, At(2, 2)));
   UICell::StopEmoChanged.Clear();
   EXPECT_TRUE(cell(3, 3).isGameOver);
   EXPECT_FALSE(cell(3, 3).ShownName() == "mine");
-  EXPECT_EQ(Outlets::Calls(), (std::vector<std::string>{"sound minebomb", "resurrection"}));
+  EXPECT_EQ(sounds, (std::vector<std::string>{"eliminate", "minebomb"}));
+  EXPECT_EQ(Outlets::Calls(), std::vector<std::string>{"resurrection"});
 }
 
 TEST(CellRegistration, APositionIsRoundedToTheNearestCell) {

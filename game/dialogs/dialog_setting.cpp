@@ -1,0 +1,31 @@
+#include "game/dialogs/dialog_setting.h"
+
+#include "engine/core/registry.h"
+#include "game/dialogs/setting_switch.h"
+#include "game/screens/ui_time.h"
+#include "game/shell/mod_menu.h"
+
+ENGINE_REGISTER(DialogSetting, "DialogSetting", Engine::Behaviour) {
+  t.Field("toggleOffVibrator", &DialogSetting::toggleOffVibrator);
+  t.Field("toggleOnVibrator", &DialogSetting::toggleOnVibrator);
+  t.Field("toggleOffSound", &DialogSetting::toggleOffSound);
+  t.Field("toggleOnSound", &DialogSetting::toggleOnSound);
+  t.Method("OnClose", &DialogSetting::OnClose);
+}
+
+void DialogSetting::Show() {
+  if (ModMenu* menu = ZyUI::UIMod<ModMenu>::Ins()) menu->Overlay({"UI/Panel", "UI/Dialog_setting"});
+}
+
+void DialogSetting::BackOne() {
+  if (ModMenu* menu = ZyUI::UIMod<ModMenu>::Ins()) menu->Back(true);
+}
+
+void DialogSetting::OnEnable() {
+  SettingSwitch::ShowStoredSettings(toggleOffVibrator, toggleOnVibrator, toggleOffSound, toggleOnSound);
+}
+
+void DialogSetting::OnClose() {
+  if (!UITime::isStartCoroutine && OnContinueGameTimeEvent.HasListeners()) OnContinueGameTimeEvent.Invoke();
+  if (ReverseUIEvent.HasListeners()) ReverseUIEvent.Invoke(closeBack_);
+}

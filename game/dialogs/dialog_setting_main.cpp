@@ -1,0 +1,112 @@
+#include "game/dialogs/dialog_setting_main.h"
+
+#include <cstdlib>
+
+#include "client/client.h"
+#include "client/game_center_link.h"
+#include "client/native_module.h"
+#include "engine/assets/data_asset.h"
+#include "engine/assets/resources.h"
+#include "engine/core/debug.h"
+#include "engine/core/registry.h"
+#include "engine/ui/dropdown.h"
+#include "foundation/localization/localization.h"
+#include "game/dialogs/setting_switch.h"
+#include "game/screens/board_dialogs.h"
+#include "game/shell/mod_menu.h"
+#include "game/shell/shell_links.h"
+
+ENGINE_REGISTER(DialogSettingMain, "DialogSettingMain", ZyUI::UIBehaviour) {
+  t.Field("dropDownItem", &DialogSettingMain::dropDownItem);
+  t.Field("toggleOffVibrator", &DialogSettingMain::toggleOffVibrator);
+  t.Field("toggleOnVibrator", &DialogSettingMain::toggleOnVibrator);
+  t.Field("toggleOffSound", &DialogSettingMain::toggleOffSound);
+  t.Field("toggleOnSound", &DialogSettingMain::toggleOnSound);
+  t.Method("OnClose", &DialogSettingMain::OnClose);
+  t.Method("OnClickUser", &DialogSettingMain::OnClickUser);
+  t.Method("OnClickPrivacyPolicy", &DialogSettingMain::OnClickPrivacyPolicy);
+  t.Method("OnClickFeedBack", &DialogSettingMain::OnClickFeedBack);
+  t.Method("Change", &DialogSettingMain::Change);
+}
+
+using ZyPlugin::Localization::LanguageEnum;
+using ZyPlugin::Localization::Localization;
+
+namespace {
+
+[[maybe_unused]] const bool kLinked = [] {
+  ShellLinks::ShowSettingMain = [] { DialogSettingMain::Show(); };
+  BoardDialogs::ShowSettingMain = [] { DialogSettingMain::Show(); };
+  return true;
+}();
+
+void OpenPage(const std::string& url) {
+  GameClient::Client* host = GameClient::Client::Ins();
+  if (host && host->Native) host->Native->OpenNativeView(url);
+}
+
+}  // namespace
+
+const std::array<LanguageEnum, 16>& DialogSettingMain::Languages() {
+  static const std::array<LanguageEnum, 16> languages = {
+      LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en, LanguageEnum::jp, LanguageEnum::kr, LanguageEnum::de,
+      LanguageEnum::fr, LanguageEnum::ru,  LanguageEnum::tr, LanguageEnum::it, LanguageEnum::th, LanguageEnum::es,
+      LanguageEnum::pt, LanguageEnum::vi,  LanguageEnum::pl, LanguageEnum::ar};
+  return languages;
+}
+
+void DialogSettingMain::Show() {
+  if (ModMenu* menu = ZyUI::UIMod<ModMenu>::Ins()) menu->Overlay({"UI/Panel", "UI/Dialog_setting_main"});
+}
+
+void DialogSettingMain::BackOne() {
+  if (ModMenu* menu = ZyUI::UIMod<ModMenu>::Ins()) menu->Back(true);
+}
+
+void DialogSettingMain::OnEnable() {
+  // Nothing is stored until the player first picks a language; the dropdown then shows the one
+  // the app chose at start-up, so that picking any other one is a change.
+  LanguageEnum lang = ModMenu::StoredLanguage();
+  ShowLanguage(lang != LanguageEnum::unkonwn ? lang : Localization::Language());
+  SettingSwitch::ShowStoredSettings(toggleOffVibrator, toggleOnVibrator, toggleOffSound, toggleOnSound);
+}
+
+void DialogSettingMain::ShowLanguage(LanguageEnum lang) {
+  Engine::Debug::Log(ZyPlugin::Localization::LanguageName(lang));
+  const auto& languages = Languages();
+  for (size_t i = 0; i < languages.size(); ++i)
+    if (languages[i] == lang && dropDownItem) dropDownItem->SetValueWithoutNotify(static_cast<int>(i));
+}
+
+void DialogSettingMain::Change() {
+  if (!dropDownItem) return;
+  int index = dropDownItem->value();
+  if (index < 0 || index >= static_cast<int>(Languages().size())) return;
+  LanguageEnum lang = Languages()[index];
+  ModMenu* menu = ZyUI::UIMod<ModMenu>::Ins();
+  if (menu && lang != Localization::Language()) menu->ChangeLanguage(lang);
+}
+
+void DialogSettingMain::OnClose() {
+  if (ReverseUIEvent.HasListeners()) ReverseUIEvent.Invoke(closeBack_);
+}
+
+std::string DialogSettingMain::OpenServiceURL(const std::string& path) {
+  std::string base;
+  if (const char* env = std::getenv("ZY_ZRPASS_BASE_URL"); env && *env) base = env;
+  else if (auto asset = Engine::Resources::Load<Engine::DataAsset>("ZRPass"))
+    if (const std::string* value = asset->Find("BASE_URL")) base = *value;
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  size_t skip = path.find_first_not_of('/');
+  return base + "/" + (skip == std::string::npos ? std::string() : path.substr(skip));
+}
+
+void DialogSettingMain::OnClickUser() { OpenPage(OpenServiceURL("ucenter/user/license.html")); }
+
+void DialogSettingMain::OnClickPrivacyPolicy() { OpenPage(OpenServiceURL("ucenter/user/privacy.html")); }
+
+void DialogSettingMain::OnClickFeedBack() {
+  // The game-service client builds the address with each query value percent-encoded.
+  auto url = GameClient::GameCenterLink::FeedBackURL ? GameClient::GameCenterLink::FeedBackURL() : std::nullopt;
+  if (url) OpenPage(*url);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// DialogTest: a test dialog ("UI/Dialog_Stop_test" alone) with no behaviour of its own. Nothing
+// opens it. The file is named after the template, since *_test.cpp names test sources.
+//   DialogTest::Show();
+#include "ui/stack/ui_behaviour.h"
+
+class DialogTest : public ZyUI::UIBehaviour {
+ public:
+  static void Show();
+};

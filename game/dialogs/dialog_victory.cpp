@@ -1,0 +1,41 @@
+#include "game/dialogs/dialog_victory.h"
+
+#include "engine/core/registry.h"
+#include "engine/ui/text.h"
+#include "game/rules/board_outlets.h"
+#include "game/rules/mod_cell.h"
+
+ENGINE_REGISTER(Dialog_Victory, "Dialog_Victory", ZyUI::UIBehaviour) {
+  t.Field("BestTime", &Dialog_Victory::BestTime);
+  t.Method("OnBackToGame", &Dialog_Victory::OnBackToGame);
+  t.Method("OnClickNewGame", &Dialog_Victory::OnClickNewGame);
+}
+
+namespace {
+
+[[maybe_unused]] const bool kLinked = [] {
+  BoardOutlets::ShowVictory = [] { Dialog_Victory::Show(); };
+  return true;
+}();
+
+}  // namespace
+
+void Dialog_Victory::Show() { Group = DialogSupport::Overlay("UI/Dialog_Victory"); }
+
+void Dialog_Victory::OnBackToGame() {
+  if (leaving()) return;
+  DialogSupport::CountGame();
+  DialogSupport::LogGameCount();
+  if (OnWinResetGameEvent.HasListeners()) OnWinResetGameEvent.Invoke();
+  if (ModCell* cell = DialogSupport::Cell()) cell->Resume();
+  RequestClose(ReverseUIEvent, closeBack_);
+}
+
+void Dialog_Victory::OnClickNewGame() {
+  if (!StartLeaving()) return;
+  DialogSupport::CountGame();
+  DialogSupport::LogGameCount();
+  DialogSupport::BackToMenu();
+  DialogSupport::ShowInterAds();
+  DialogSupport::Stat("Ad_Is_Win_Play");
+}

@@ -1,0 +1,50 @@
+#include "game/screens/board_screens.h"
+
+#include "engine/core/debug.h"
+#include "engine/core/registry.h"
+#include "game/screens/board_dialogs.h"
+#include "ui/stack/ui_mod.h"
+
+class ModMenu;
+
+template <class T>
+void BoardScreen<T>::Show() {
+  ZyUI::UIMod<>* menu = ZyUI::UIMod<ModMenu>::Stack();
+  if (!menu) {
+    Engine::Debug::LogError(std::string("there is no menu stack to open ") + T::Template + " on");
+    return;
+  }
+  menu->Cover({T::Template}, false, {});
+}
+
+template <class T>
+void BoardScreen<T>::StopTime() {
+  if (StopTimeEvent.HasListeners()) StopTimeEvent.Invoke();
+}
+
+template <class T>
+void BoardScreen<T>::OnClickStop() {
+  StopTime();
+  BoardDialogs::ShowStop();
+}
+
+template <class T>
+void BoardScreen<T>::OnClickSetting() {
+  StopTime();
+  BoardDialogs::ShowSettingMain();
+}
+
+template class BoardScreen<GameBoard>;
+template class BoardScreen<GameBoardNormal>;
+template class BoardScreen<GameBoardHard>;
+template class BoardScreen<GameBoardExpert>;
+
+#define BOARD_SCREEN(T)                                      \
+  ENGINE_REGISTER(T, #T, ZyUI::UIBehaviour) {                \
+    t.Method("OnClickStop", &T::OnClickStop);                \
+    t.Method("OnClickSetting", &T::OnClickSetting);          \
+  }
+BOARD_SCREEN(GameBoard)
+BOARD_SCREEN(GameBoardNormal)
+BOARD_SCREEN(GameBoardHard)
+BOARD_SCREEN(GameBoardExpert)

@@ -1,0 +1,128 @@
+#include "game/shell/main_game_board.h"
+
+#include "client/client.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/registry.h"
+#include "foundation/crypto/player_prefs_aes.h"
+#include "foundation/localization/localized_util.h"
+#include "game/rules/board_outlets.h"
+#include "game/rules/mod_cell.h"
+#include "game/screens/board_screens.h"
+#include "game/shell/main_bg_manager.h"
+#include "game/shell/mod_menu.h"
+#include "game/shell/shell_links.h"
+#include "ui/presentation/common_tip.h"
+
+ENGINE_REGISTER(MainGameBoard, "MainGameBoard", ZyUI::UIBehaviour) {
+  t.Field("hardModeTrue", &MainGameBoard::hardModeTrue);
+  t.Field("hardModeFalse", &MainGameBoard::hardModeFalse);
+  t.Field("expertModeTrue", &MainGameBoard::expertModeTrue);
+  t.Field("expertModeFalse", &MainGameBoard::expertModeFalse);
+  t.Method("OnClickEasy", &MainGameBoard::OnClickEasy);
+  t.Method("OnClickNormal", &MainGameBoard::OnClickNormal);
+  t.Method("OnClickHard", &MainGameBoard::OnClickHard);
+  t.Method("OnClickExpert", &MainGameBoard::OnClickExpert);
+  t.Method("OnClickHardFalse", &MainGameBoard::OnClickHardFalse);
+  t.Method("OnClickExpertFalse", &MainGameBoard::OnClickExpertFalse);
+  t.Method("OnClickSetting", &MainGameBoard::OnClickSetting);
+  t.Method("OnClickHelp", &MainGameBoard::OnClickHelp);
+  t.Method("OnClickAgeTip", &MainGameBoard::OnClickAgeTip);
+}
+
+using ZyPlugin::Security::PlayerPrefsAES;
+
+namespace {
+
+// The cells' rate-us rule reads the game counter through the board's outlets.
+[[maybe_unused]] const bool kLinked = [] {
+  BoardOutlets::GameCount = [] { return MainGameBoard::GameCount; };
+  return true;
+}();
+
+ModCell* Model() {
+  GameClient::Client* host = GameClient::Client::Ins();
+  return host ? host->Cell : nullptr;
+}
+
+void SetShown(const Engine::Ref<Engine::GameObject>& go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+}  // namespace
+
+void MainGameBoard::Show() {
+  ModMenu* menu = ZyUI::UIMod<ModMenu>::Ins();
+  if (!menu) {
+    Engine::Debug::LogError("MainGameBoard: there is no menu stack to open on");
+    return;
+  }
+  Group = menu->Cover({"UI/MainGameBoard"}, false, {});
+}
+
+void MainGameBoard::Awake() {
+  ShellLinks::NumberOfWinsInNormalMode = PlayerPrefsAES::GetInt("NumberOfWinsInNormalMode", 0);
+  ShellLinks::NumberOfWinsInHardMode = PlayerPrefsAES::GetInt("NumberOfWinsInHardMode", 0);
+  bool vibrator = PlayerPrefsAES::GetBool("Vibrator", true);
+  bool sound = PlayerPrefsAES::GetBool("Sound", true);
+  if (ModCell* model = Model()) {
+    model->isStartTime = true;
+    model->IsVibrator = vibrator;
+    model->IsSound = sound;
+  }
+  // Stored back so that both exist from the first run on.
+  PlayerPrefsAES::SetBool("Vibrator", vibrator);
+  PlayerPrefsAES::SetBool("Sound", sound);
+}
+
+void MainGameBoard::OnEnable() {
+  // The template shows the locked buttons; wins in this run unlock without a restart.
+  if (ShellLinks::NumberOfWinsInNormalMode > 0) {
+    SetShown(hardModeTrue, true);
+    SetShown(hardModeFalse, false);
+  }
+  if (ShellLinks::NumberOfWinsInHardMode > 0) {
+    SetShown(expertModeTrue, true);
+    SetShown(expertModeFalse, false);
+  }
+}
+
+void MainGameBoard::OnUIShow(const ZyUI::Args& args) {
+  SingleUiBehaviour::OnUIShow(args);
+  ShellLinks::ShowBanner(false, "sd");
+}
+
+void MainGameBoard::OnUIPause(bool cover) {
+  if (cover)
+    if (MainBGManager* bg = MainBGManager::Ins()) bg->onMainBoardCover();
+}
+
+void MainGameBoard::OnUIResume(bool fromCover) {
+  if (!fromCover) return;
+  if (MainBGManager* bg = MainBGManager::Ins()) bg->onMainBoardResume();
+  ShellLinks::ShowBanner(false, "sd");
+}
+
+template <class Screen>
+void MainGameBoard::Open(int width, int heigh, int mines, const char* mode) {
+  if (ModCell* model = Model()) model->Init(width, heigh, mines);
+  Screen::Show();
+  ShellLinks::LevelStart(mode);
+  curMode = mode;
+}
+
+void MainGameBoard::OnClickEasy() { Open<GameBoard>(8, 10, 7, "Easy"); }
+void MainGameBoard::OnClickNormal() { Open<GameBoardNormal>(9, 12, 15, "Normal"); }
+void MainGameBoard::OnClickHard() { Open<GameBoardHard>(15, 20, 40, "Hard"); }
+void MainGameBoard::OnClickExpert() { Open<GameBoardExpert>(19, 26, 99, "Expert"); }
+
+void MainGameBoard::ShowLockedTip() {
+  // Given explicitly: the kept toast shows whatever text it showed last.
+  UI::CommonTip::Show(LocalizedUtil::T("CommonTip_BackGround_Text"));
+}
+
+void MainGameBoard::OnClickHardFalse() { ShowLockedTip(); }
+void MainGameBoard::OnClickExpertFalse() { ShowLockedTip(); }
+void MainGameBoard::OnClickSetting() { ShellLinks::ShowSettingMain(); }
+void MainGameBoard::OnClickHelp() { ShellLinks::ShowGuidance(); }
+void MainGameBoard::OnClickAgeTip() { ShellLinks::ShowAgeTips(); }
