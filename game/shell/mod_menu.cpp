@@ -51,9 +51,9 @@ LanguageEnum ModMenu::ChooseLanguage() {
 }
 
 void ModMenu::LoadTexts() {
-  GameClient::LString::Load_ZorvText();
-  GameClient::LString::Load_ScriptText();
-  GameClient::LString::Load_UIPrefabText();
+  LString::Load_ZorvText();
+  LString::Load_ScriptText();
+  LString::Load_UIPrefabText();
 }
 
 void ModMenu::Start() {
