@@ -46,8 +46,6 @@ NativeDelegate* CurrentRegistry(const std::string& what) {
   return nullptr;
 }
 
-std::string TextOf(const Native::Value& v) { return v.IsNull() ? std::string() : v.AsString(); }
-
 }  // namespace
 
 NativeModule::AndroidDelegate::AndroidDelegate(std::string interfaceName) : Native::Proxy(std::move(interfaceName)) {

@@ -160,6 +160,8 @@ class NativeModule : public BaseModule {
   Native::Value Arg(const NativeCallback& cb) { return nativeDelegate->WrapCallback(cb); }
 
   void OnHandshake(const JObject::Ptr& answer, const std::function<void()>& cb);
+  // A text answer; "" for null.
+  static std::string TextOf(const Native::Value& v) { return v.IsNull() ? std::string() : v.AsString(); }
 };
 
 }  // namespace GameClient

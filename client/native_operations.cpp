@@ -3,11 +3,6 @@
 #include "client/native_module.h"
 
 namespace GameClient {
-namespace {
-
-std::string TextOf(const Native::Value& v) { return v.IsNull() ? std::string() : v.AsString(); }
-
-}  // namespace
 
 // Ads.
 
