@@ -47,7 +47,7 @@ std::shared_ptr<JToken> JInit::MakeArray(std::vector<JInit> items) {
   return array;
 }
 
-void JToken::Fail(std::string_view accessor) const { throw JInvalidTypeException(accessor, type_, name_.str()); }
+void JToken::Fail(std::string_view accessor) const { throw JInvalidTypeException(accessor, Type(), name_.str()); }
 
 std::string JToken::ToFormatString() const {
   JsonWriter writer;

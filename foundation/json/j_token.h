@@ -80,24 +80,24 @@ class JToken {
   JToken(const JToken&) = delete;
   JToken& operator=(const JToken&) = delete;
 
-  JType Type() const { return type_; }
+  JType Type() const { return static_cast<JType>(type_); }
   // The key this node was last stored under, the key a JNone stands for; empty for roots,
   // array elements and copies.
   const std::string& Name() const { return name_.str(); }
   void SetName(std::string_view name) { name_ = JName(name); }
   void SetName(JName name) { name_ = std::move(name); }
 
-  bool Is(JType type) const { return type_ == type; }
-  bool IsNone() const { return type_ == JType::None; }
-  bool IsNull() const { return type_ == JType::Null; }
-  bool IsBool() const { return type_ == JType::Bool; }
-  bool IsNumber() const { return type_ == JType::Number; }
-  bool IsString() const { return type_ == JType::String; }
-  bool IsObject() const { return type_ == JType::Object; }
-  bool IsArray() const { return type_ == JType::Array; }
+  bool Is(JType type) const { return Type() == type; }
+  bool IsNone() const { return Type() == JType::None; }
+  bool IsNull() const { return Type() == JType::Null; }
+  bool IsBool() const { return Type() == JType::Bool; }
+  bool IsNumber() const { return Type() == JType::Number; }
+  bool IsString() const { return Type() == JType::String; }
+  bool IsObject() const { return Type() == JType::Object; }
+  bool IsArray() const { return Type() == JType::Array; }
   // Every kind above Null: false for JNone and JNull.
-  bool IsValid() const { return type_ > JType::Null; }
-  bool IsValue() const { return type_ == JType::Bool || type_ == JType::Number || type_ == JType::String; }
+  bool IsValid() const { return Type() > JType::Null; }
+  bool IsValue() const { return IsBool() || IsNumber() || IsString(); }
 
   virtual bool Equals(const JToken& other) const = 0;
   virtual size_t GetHashCode() const = 0;
@@ -184,14 +184,15 @@ class JToken {
   static bool Equal(const Ptr& a, const Ptr& b);
 
  protected:
-  explicit JToken(JType type) : type_(type) {}
+  explicit JToken(JType type) : type_(static_cast<uint8_t>(type)) {}
   virtual Ptr CopyToken() const = 0;
   [[noreturn]] void Fail(std::string_view accessor) const;
 
  private:
   friend class JsonWriter;
   JName name_;
-  JType type_;
+  // The kind in one byte, so a small payload fits beside it in the node.
+  uint8_t type_;
   // Set while a container is being written, so one that contains itself is refused.
   mutable bool writing_ = false;
 };

@@ -227,12 +227,12 @@ inline void JsonReader::ProcessSymbol(uint8_t symbol) {
 // Decimals become 32-bit floats when they fit, else 64-bit ones; integers the narrowest of
 // 32 and 64 bits, and a 64-bit float beyond that.
 void JsonReader::ProcessNumber(std::string_view number) {
+  const NumberText::Decimal* digits = lexer_.Number();
   if (lexer_.NumberIsDecimal()) {
-    if (number.back() == '+' || number.back() == '-') {
+    if (digits ? !digits->exponent_digits : number.back() == '+' || number.back() == '-') {
       throw JsonException("Invalid number '" + std::string(number) + "' in input string");
     }
-    const NumberText::NumberShape* shape = lexer_.NumberShape();
-    if (shape ? NumberText::ParseReal(number, *shape, float_) : NumberText::ParseReal(number, float_)) {
+    if ((digits && NumberText::NearestFloat(*digits, float_)) || NumberText::ParseReal(number, float_)) {
       token_ = JsonToken::Float;
       return;
     }
@@ -242,15 +242,17 @@ void JsonReader::ProcessNumber(std::string_view number) {
     }
     throw JsonException("Number '" + std::string(number) + "' out of range in input string");
   }
-  auto res = std::from_chars(number.data(), number.data() + number.size(), long_);
-  if (res.ec == std::errc()) {
-    token_ = long_ >= INT32_MIN && long_ <= INT32_MAX ? JsonToken::Int : JsonToken::Long;
+  if (digits && !digits->truncated && digits->exponent == 0) {
+    // At most fifteen digits: the value is exact.
+    long_ = digits->negative ? -static_cast<int64_t>(digits->digits) : static_cast<int64_t>(digits->digits);
+  } else if (std::from_chars(number.data(), number.data() + number.size(), long_).ec != std::errc()) {
+    if (!NumberText::ParseReal(number, double_)) {
+      throw JsonException("Number '" + std::string(number) + "' out of range in input string");
+    }
+    token_ = JsonToken::Double;
     return;
   }
-  if (!NumberText::ParseReal(number, double_)) {
-    throw JsonException("Number '" + std::string(number) + "' out of range in input string");
-  }
-  token_ = JsonToken::Double;
+  token_ = long_ >= INT32_MIN && long_ <= INT32_MAX ? JsonToken::Int : JsonToken::Long;
 }
 
 JsonValue JsonReader::Value() const {

@@ -218,34 +218,10 @@ const char* Lexer::ScanStringBody(const char* p, char quote) const {
 // character that ends it. A number that meets anything else (an invalid character, the end of
 // the text) is left to the states, which take it one character at a time.
 bool Lexer::ScanNumber() {
-  number_decimal_ = false;
-  shape_known_ = false;
-  const char* p = text_start_ + (*text_start_ == '-');
-  if (p == end_ || !IsDigit(*p)) return false;
-  p += *p == '0' ? 1 : NumberText::DigitRun(p, end_);
-  bool decimal = false;
-  NumberText::NumberShape shape;
-  shape.whole_end = p - text_start_;
-  if (p < end_ && *p == '.') {
-    decimal = true;
-    if (++p == end_ || !IsDigit(*p)) return false;
-    p += NumberText::DigitRun(p, end_);
-  }
-  shape.fraction_end = p - text_start_;
-  if (p < end_ && (*p == 'e' || *p == 'E')) {
-    decimal = true;
-    if (++p == end_) return false;
-    if (*p == '+' || *p == '-') {
-      ++p;
-    } else if (!IsDigit(*p)) {
-      return false;
-    }
-    p += NumberText::DigitRun(p, end_);
-  }
-  if (p == end_ || !EndsNumber(static_cast<unsigned char>(*p))) return false;
-  number_decimal_ = decimal;
-  shape_ = shape;
-  shape_known_ = true;
+  const char* p = NumberText::ScanNumber(text_start_, end_, number_);
+  number_known_ = p && p != end_ && EndsNumber(static_cast<unsigned char>(*p));
+  number_decimal_ = number_known_ && number_.decimal;
+  if (!number_known_) return false;
   pos_ = p;
   input_char_ = static_cast<unsigned char>(*p);
   token_text_ = std::string_view(text_start_, p - text_start_);

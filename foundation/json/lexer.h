@@ -49,10 +49,10 @@ class Lexer {
   int Token() const { return token_; }
   // The text of a string body or number token; valid until the next string with escapes is read.
   std::string_view StringValue() const { return token_text_; }
-  // Whether the last number token has a fraction or an exponent, and where its parts end when
-  // the lexer took it in one pass (nullptr otherwise).
+  // Whether the last number token has a fraction or an exponent, and its digits when the lexer
+  // took it in one pass (nullptr otherwise).
   bool NumberIsDecimal() const { return number_decimal_; }
-  const NumberText::NumberShape* NumberShape() const { return shape_known_ ? &shape_ : nullptr; }
+  const NumberText::Decimal* Number() const { return number_known_ ? &number_ : nullptr; }
 
  private:
   static const int kReturnSymbols[28];
@@ -185,8 +185,8 @@ class Lexer {
   std::string buffer_;
   bool buffered_ = false;
   bool number_decimal_ = false;
-  bool shape_known_ = false;
-  NumberText::NumberShape shape_;
+  bool number_known_ = false;
+  NumberText::Decimal number_;
 };
 
 }  // namespace ZyPlugin::Data::Json

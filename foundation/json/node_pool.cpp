@@ -20,8 +20,8 @@ namespace ZyPlugin::Data::Json::NodePool {
 #if ZY_NODE_POOL
 namespace {
 
-constexpr size_t kGranule = 16;
-constexpr size_t kClasses = 16;  // blocks up to 256 bytes
+constexpr size_t kGranule = 8;
+constexpr size_t kClasses = 32;  // blocks up to 256 bytes
 constexpr size_t kChunkBytes = 64 * 1024;
 
 struct FreeBlock {

@@ -288,14 +288,6 @@ bool BelowOne(std::string_view text) {
   return exponent <= 0;
 }
 
-// Digits of a decimal number: value = digits x 10^exponent, exactly unless a nonzero digit beyond
-// the first fifteen significant ones was dropped.
-struct Decimal {
-  uint64_t digits = 0;
-  int64_t exponent = 0;
-  bool negative = false;
-  bool truncated = false;
-};
 
 static_assert(std::endian::native == std::endian::little, "digit words are read little-endian");
 
@@ -307,86 +299,88 @@ uint64_t EightDigits(uint64_t word) {
           (((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
 }
 
+// How many of the eight bytes of word (first byte lowest) are digits before the first that is not.
+int LeadingDigits(uint64_t word) {
+  uint64_t not_digits = ((word & 0xF0F0F0F0F0F0F0F0ull) ^ 0x3030303030303030ull) |
+                        (((word + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) ^ 0x3030303030303030ull);
+  return not_digits ? __builtin_ctzll(not_digits) >> 3 : 8;
+}
+
+bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+
 constexpr uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
-// Adds up to `room` digits of [p, end) to d.digits; returns how many it took. A short tail is read
-// as the last eight bytes before its end, the bytes ahead of it counted as zeros, when the text
-// reaches back that far.
-size_t TakeDigits(Decimal& d, const char* text, const char* p, const char* end, size_t room) {
-  size_t taken = std::min<size_t>(room, end - p);
-  size_t i = 0;
-  for (; i + 8 <= taken; i += 8) {
+// Adds the digits of [p, end) up to the first non-digit: the first fifteen significant ones to
+// d.digits, the rest only to `dropped` (and d.truncated). Returns the end of the run. Digits are
+// taken eight bytes at a time where the text has that many left.
+const char* TakeDigits(const char* p, const char* end, Decimal& d, int& kept, int64_t& dropped) {
+  if (kept == 0) {
+    while (p < end && *p == '0') ++p;
+  }
+  while (kept < 15 && end - p >= 8) {
     uint64_t word;
-    std::memcpy(&word, p + i, 8);
-    d.digits = d.digits * 100000000 + EightDigits(word);
+    std::memcpy(&word, p, 8);
+    int take = std::min(LeadingDigits(word), 15 - kept);
+    if (take == 0) break;
+    // The digits taken become the last of eight, behind zeros.
+    if (take < 8) word = (word << (8 * (8 - take))) | (0x3030303030303030ull >> (8 * take));
+    d.digits = d.digits * kPow10Int[take] + EightDigits(word);
+    kept += take;
+    p += take;
+    if (take < 8) break;  // the run or the room ended inside these eight
   }
-  size_t tail = taken - i;
-  if (tail > 1 && static_cast<size_t>(p - text) + taken >= 8) {
-    uint64_t word;
-    std::memcpy(&word, p + taken - 8, 8);
-    uint64_t ahead = (1ull << (8 * (8 - tail))) - 1;
-    word = (word & ~ahead) | (0x3030303030303030ull & ahead);
-    d.digits = d.digits * kPow10Int[tail] + EightDigits(word);
-    return taken;
-  }
-  for (; i < taken; ++i) d.digits = d.digits * 10 + (p[i] - '0');
-  return taken;
+  for (; kept < 15 && p < end && IsDigitChar(*p); ++p, ++kept) d.digits = d.digits * 10 + (*p - '0');
+  const char* rest = p;
+  for (; p < end && IsDigitChar(*p); ++p) d.truncated |= *p != '0';
+  dropped += p - rest;
+  return p;
 }
 
-bool AnyNonZero(const char* p, const char* end) {
-  for (; p < end; ++p) {
-    if (*p != '0') return true;
-  }
-  return false;
-}
+}  // namespace
 
-NumberShape ShapeOf(std::string_view text) {
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  const char* p = begin + (!text.empty() && text[0] == '-');
-  p += DigitRun(p, end);
-  NumberShape shape;
-  shape.whole_end = p - begin;
-  if (p < end && *p == '.') p += 1 + DigitRun(p + 1, end);
-  shape.fraction_end = p - begin;
-  return shape;
-}
-
-// Reads [-]digits[.digits][(e|E)[+|-]digits], the form the reader and the culture parsers hand over.
-Decimal ReadDecimal(std::string_view text, const NumberShape& shape) {
-  Decimal d;
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  const char* whole = begin;
-  if (whole < end && *whole == '-') {
+const char* ScanNumber(const char* p, const char* end, Decimal& d) {
+  d = Decimal();
+  if (p < end && *p == '-') {
     d.negative = true;
-    ++whole;
+    ++p;
   }
-  const char* whole_end = begin + shape.whole_end;
-  const char* fraction_end = begin + shape.fraction_end;
-  const char* fraction = whole_end < fraction_end ? whole_end + 1 : fraction_end;
-  // Leading zeros carry no digits; the first fifteen significant ones are kept.
-  while (whole < whole_end && *whole == '0') ++whole;
-  const char* fraction_start = fraction;
-  if (whole == whole_end) {
-    while (fraction < fraction_end && *fraction == '0') ++fraction;
+  if (p == end || !IsDigitChar(*p)) return nullptr;
+  int kept = 0;
+  int64_t dropped = 0;
+  if (*p == '0') {
+    ++p;
+  } else {
+    p = TakeDigits(p, end, d, kept, dropped);
   }
-  size_t kept = TakeDigits(d, begin, whole, whole_end, 15);
-  d.exponent = (whole_end - whole) - static_cast<int64_t>(kept) - (fraction - fraction_start);
-  d.truncated = AnyNonZero(whole + kept, whole_end);
-  size_t kept_fraction = TakeDigits(d, begin, fraction, fraction_end, 15 - kept);
-  d.exponent -= static_cast<int64_t>(kept_fraction);
-  d.truncated |= AnyNonZero(fraction + kept_fraction, fraction_end);
-  const char* p = fraction_end;
+  d.exponent = dropped;
+  if (p < end && *p == '.') {
+    d.decimal = true;
+    if (++p == end || !IsDigitChar(*p)) return nullptr;
+    // Fraction digits count against the exponent, kept or not; leading zeros keep nothing.
+    const char* start = p;
+    int64_t dropped_fraction = 0;
+    p = TakeDigits(p, end, d, kept, dropped_fraction);
+    d.exponent -= (p - start) - dropped_fraction;
+  }
   if (p < end && (*p == 'e' || *p == 'E')) {
-    bool negative = ++p < end && *p == '-';
-    if (p < end && (*p == '-' || *p == '+')) ++p;
+    d.decimal = true;
+    if (++p == end) return nullptr;
+    bool negative = *p == '-';
+    if (*p == '+' || *p == '-') {
+      ++p;
+    } else if (!IsDigitChar(*p)) {
+      return nullptr;
+    }
+    const char* digits = p;
     int64_t e = 0;
-    for (; p < end; ++p) e = std::min<int64_t>(e * 10 + (*p - '0'), 100000);
+    for (; p < end && IsDigitChar(*p); ++p) e = std::min<int64_t>(e * 10 + (*p - '0'), 100000);
+    d.exponent_digits = p > digits;
     d.exponent += negative ? -e : e;
   }
-  return d;
+  return p;
 }
+
+namespace {
 
 // Whether a double lies exactly halfway between two floats (rounding it again could then go the
 // wrong way).
@@ -396,11 +390,11 @@ bool IsFloatMidpoint(double value) {
   return (bits & ((1ull << 29) - 1)) == (1ull << 28);
 }
 
-// The float nearest to the text, found with double arithmetic where that is exact enough: the
-// value (or both ends of the interval it lies in, when digits were dropped) as a correctly
-// rounded double, rounded on to float. False when this cannot decide.
-bool FastFloat(std::string_view text, const NumberShape& shape, float& value) {
-  Decimal d = ReadDecimal(text, shape);
+}  // namespace
+
+// The value (or both ends of the interval it lies in, when digits were dropped) as a correctly
+// rounded double, rounded on to float; a double that lies on a float midpoint cannot decide.
+bool NearestFloat(const Decimal& d, float& value) {
   if (d.digits == 0) {
     if (d.truncated) return false;
     value = d.negative ? -0.0f : 0.0f;
@@ -424,6 +418,8 @@ bool FastFloat(std::string_view text, const NumberShape& shape, float& value) {
   return true;
 }
 
+namespace {
+
 template <class T>
 bool ParseRealImpl(std::string_view text, T& value) {
   auto res = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -436,11 +432,12 @@ bool ParseRealImpl(std::string_view text, T& value) {
 
 }  // namespace
 
-bool ParseReal(std::string_view text, const NumberShape& shape, float& value) {
-  return FastFloat(text, shape, value) || ParseRealImpl(text, value);
+bool ParseReal(std::string_view text, float& value) {
+  Decimal d;
+  const char* end = text.data() + text.size();
+  if (ScanNumber(text.data(), end, d) == end && NearestFloat(d, value)) return true;
+  return ParseRealImpl(text, value);
 }
-
-bool ParseReal(std::string_view text, float& value) { return ParseReal(text, ShapeOf(text), value); }
 bool ParseReal(std::string_view text, double& value) { return ParseRealImpl(text, value); }
 
 std::optional<int32_t> ParseInt(std::string_view text, const NumberCulture& culture) {

@@ -29,30 +29,21 @@ void AppendJson(std::string& out, uint64_t value);
 bool ParseReal(std::string_view text, float& value);
 bool ParseReal(std::string_view text, double& value);
 
-// Where the parts of a well-formed number end, as offsets into its text: the sign and integer
-// digits, then the point and fraction digits (equal to the first when there is no fraction).
-struct NumberShape {
-  size_t whole_end = 0;
-  size_t fraction_end = 0;
+// A JSON number as read in one pass: value = digits x 10^exponent, exactly unless a nonzero digit
+// beyond the first fifteen significant ones was dropped (`truncated`).
+struct Decimal {
+  uint64_t digits = 0;
+  int64_t exponent = 0;
+  bool negative = false;
+  bool truncated = false;
+  bool decimal = false;         // has a fraction or an exponent
+  bool exponent_digits = true;  // false for an exponent sign without digits ("1e+")
 };
-// The same, for a number whose shape the caller already knows (the lexer found it).
-bool ParseReal(std::string_view text, const NumberShape& shape, float& value);
-
-// Length of the run of ASCII digits at the start of [p, end), eight at a time where it is long.
-inline size_t DigitRun(const char* p, const char* end) {
-  const char* start = p;
-  while (end - p >= 8) {
-    uint64_t word;
-    __builtin_memcpy(&word, p, 8);
-    // Every byte is 0x30-0x39: its high nibble is 3 and adding 6 does not carry out of the low one.
-    uint64_t not_digits = ((word & 0xF0F0F0F0F0F0F0F0ull) ^ 0x3030303030303030ull) |
-                          (((word + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) ^ 0x3030303030303030ull);
-    if (not_digits) return p - start + (__builtin_ctzll(not_digits) >> 3);
-    p += 8;
-  }
-  while (p < end && *p >= '0' && *p <= '9') ++p;
-  return p - start;
-}
+// Reads -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]*)? from p; its end, or nullptr when the text
+// there is not such a number.
+const char* ScanNumber(const char* p, const char* end, Decimal& d);
+// The float nearest to d, when double arithmetic can tell it exactly; false otherwise.
+bool NearestFloat(const Decimal& d, float& value);
 
 // Culture-aware parsing: surrounding white space and a leading sign; floats also take group
 // separators, a decimal separator and an exponent. Empty when the text does not parse or is out of range.
