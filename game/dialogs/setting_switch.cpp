@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "foundation/crypto/player_prefs_aes.h"
-#include "game/dialogs/app_dialog_links.h"
+#include "game/records/stat_event_link.h"
 #include "game/rules/mod_cell.h"
 
 ENGINE_REGISTER(SettingSwitch, "SettingSwitch", ZyUI::UIBehaviour) {
@@ -61,7 +61,8 @@ void SettingSwitch::Switch(const Step& s) {
       if (s.logLine) Engine::Debug::Log(std::string(s.logLine) + (s.value ? "True" : "False"));
     };
     if (!s.logAfterEvent) log();
-    (s.value ? AppDialogLinks::SettingFunctionOpen : AppDialogLinks::SettingFunctionClose)(s.eventKey, s.eventValue);
+    StatEventLink::Trigger(s.value ? "Setting_Function_Open" : "Setting_Function_Close",
+                           {std::string(s.eventKey), std::string(s.eventValue)});
     if (s.logAfterEvent) log();
     PlayerPrefsAES::SetBool(s.preference, s.value);
   }
