@@ -43,20 +43,27 @@ Rounded RoundExact(double value, int precision) {
   return r;
 }
 
-// Seven digits by one double multiplication; a float is exact in a double and the product's
-// error stays far below the rounding step, so only near-ties need the exact path.
+constexpr double kNegPow10[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,  1e-9,  1e-10, 1e-11,
+                                1e-12, 1e-13, 1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
+
+// Seven digits by one or two double multiplications: a float is exact in a double and the
+// product's error (a few units in the 53rd bit) stays far below the rounding step, so only values
+// within 1e-7 of a tie need the exact path.
 bool RoundFloatFast(float value, Rounded& r) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, 4);
+  int biased = static_cast<int>(bits >> 23 & 0xFF);
+  if (biased == 0 || biased == 0xFF) return false;  // subnormal, infinite or not a number
   double a = std::fabs(static_cast<double>(value));
-  int e2 = std::ilogb(a);
-  int k = static_cast<int>(std::floor(e2 * 0.30102999566398120));
+  int k = ((biased - 127) * 1233) >> 12;  // floor(log2 * log10(2)), give or take one
   for (int attempt = 0; attempt < 3; ++attempt) {
     int s = 6 - k;
     if (s > 22 || s < -22) return false;
-    double p = s >= 0 ? a * kPow10[s] : a / kPow10[-s];
-    double whole = std::floor(p);
+    double p = s >= 0 ? a * kPow10[s] : a * kNegPow10[-s];
+    uint32_t whole = static_cast<uint32_t>(p);
     double frac = p - whole;
-    if (std::fabs(frac - 0.5) < 1e-7) return false;
-    uint32_t d = static_cast<uint32_t>(whole) + (frac > 0.5 ? 1 : 0);
+    if (frac > 0.5 - 1e-7 && frac < 0.5 + 1e-7) return false;
+    uint32_t d = whole + (frac > 0.5 ? 1 : 0);
     if (d >= 10000000) {
       ++k;
       continue;
@@ -65,7 +72,7 @@ bool RoundFloatFast(float value, Rounded& r) {
       --k;
       continue;
     }
-    r.negative = std::signbit(value);
+    r.negative = bits >> 31;
     r.exponent = k;
     r.count = 7;
     for (int i = 6; i >= 0; --i, d /= 10) r.digits[i] = static_cast<char>('0' + d % 10);
@@ -120,6 +127,51 @@ bool AppendRounded(std::string& out, const Rounded& r, int precision, const Numb
   return true;
 }
 
+// The general format in en-US straight into a buffer (the JSON form), with ".0" when it would read
+// as an integer; returns the length.
+size_t FormatJson(char* buf, const Rounded& r, int precision) {
+  char* p = buf;
+  if (r.negative) *p++ = '-';
+  const char* d = r.digits;
+  int x = r.exponent;
+  if (x > -5 && x < precision) {
+    if (x < 0) {
+      *p++ = '0';
+      *p++ = '.';
+      for (int i = 0; i < -x - 1; ++i) *p++ = '0';
+      std::memcpy(p, d, r.count);
+      return p + r.count - buf;
+    }
+    int whole = x + 1;
+    if (r.count <= whole) {
+      std::memcpy(p, d, r.count);
+      p += r.count;
+      for (int i = r.count; i < whole; ++i) *p++ = '0';
+      *p++ = '.';
+      *p++ = '0';
+      return p - buf;
+    }
+    std::memcpy(p, d, whole);
+    p += whole;
+    *p++ = '.';
+    std::memcpy(p, d + whole, r.count - whole);
+    return p + r.count - whole - buf;
+  }
+  *p++ = d[0];
+  if (r.count > 1) {
+    *p++ = '.';
+    std::memcpy(p, d + 1, r.count - 1);
+    p += r.count - 1;
+  }
+  *p++ = 'E';
+  *p++ = x < 0 ? '-' : '+';
+  int ax = x < 0 ? -x : x;
+  if (ax >= 100) *p++ = static_cast<char>('0' + ax / 100);
+  *p++ = static_cast<char>('0' + ax / 10 % 10);
+  *p++ = static_cast<char>('0' + ax % 10);
+  return p - buf;
+}
+
 bool AppendNonFinite(std::string& out, double value) {
   if (std::isfinite(value)) return false;
   out += std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity";
@@ -147,17 +199,19 @@ void AppendInteger(std::string& out, int64_t value, const NumberCulture& culture
 void AppendJson(std::string& out, float value) {
   if (!std::isfinite(value)) {
     out += "null";
-  } else if (!AppendRounded(out, RoundFloat(value), 7, NumberCulture::EnUS())) {
-    out += ".0";
+    return;
   }
+  char buf[32];
+  out.append(buf, FormatJson(buf, RoundFloat(value), 7));
 }
 
 void AppendJson(std::string& out, double value) {
   if (!std::isfinite(value)) {
     out += "null";
-  } else if (!AppendRounded(out, RoundExact(value, 15), 15, NumberCulture::EnUS())) {
-    out += ".0";
+    return;
   }
+  char buf[40];
+  out.append(buf, FormatJson(buf, RoundExact(value, 15), 15));
 }
 
 void AppendJson(std::string& out, int64_t value) {
