@@ -1,7 +1,7 @@
 #pragma once
-// The presentation objects of the start scene "Menu", for the scene's builder to call after
-// making its own objects:
-//   Engine::SceneManager::RegisterBuilder("Menu", [] { GameClient::BuildMenuScene(); UI::AddMenuSceneObjects(); });
+// The presentation objects of the start scene "Menu", for the scene's builder to call
+// (game/shell/menu_scene.cpp does, between the menu background and the Utility):
+//   UI::AddMenuSceneObjects();
 // It adds an event system (when the scene has none) and one object from each template:
 //   "UI/ModMenu"       the menu and dialog stack, canvas order 0 (its instances step by 20)
 //   "UI/Black"         the black fader, order 700, hidden
