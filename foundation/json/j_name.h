@@ -3,6 +3,7 @@
 // under share one copy, and a parse shares one per distinct key. Counted like shared_ptr.
 #include <ext/atomicity.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,11 +28,19 @@ class JName {
 
   const std::string& str() const { return rep_ ? rep_->text : kEmpty; }
   operator const std::string&() const { return str(); }
+  // Kept with the text, so comparing and indexing names never hashes them again.
+  uint32_t Hash() const { return rep_ ? rep_->hash : Hash(std::string_view()); }
   bool operator==(std::string_view text) const { return str() == text; }
+  bool operator==(const JName& other) const {
+    return rep_ == other.rep_ || (Hash() == other.Hash() && str() == other.str());
+  }
+
+  static uint32_t Hash(std::string_view text);
 
  private:
   struct Rep {
     _Atomic_word refs;
+    uint32_t hash;
     std::string text;
   };
   static void Destroy(Rep* rep);

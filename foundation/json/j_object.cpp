@@ -19,39 +19,22 @@ class JObject::Index {
 
   explicit Index(const Members& members) { Rebuild(members); }
 
-  static uint64_t Hash(std::string_view key) {
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
-    const char* p = key.data();
-    size_t n = key.size();
-    for (; n >= 8; p += 8, n -= 8) {
-      uint64_t word;
-      std::memcpy(&word, p, 8);
-      h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-      h ^= h >> 32;
-    }
-    uint64_t tail = 0;
-    std::memcpy(&tail, p, n);
-    h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 29);
-  }
-
-  // Position of key, or -1.
-  int Find(const Members& members, std::string_view key, uint64_t hash) const {
+  // Position of the key with this hash, or -1.
+  int Find(const Members& members, std::string_view key, uint32_t hash) const {
     size_t mask = slots_.size() - 1;
-    uint32_t tag = static_cast<uint32_t>(hash >> 32);
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
       const Slot& slot = slots_[at];
       if (slot.position == 0) return -1;
-      if (slot.tag == tag && members[slot.position - 1].Key.str() == key) return static_cast<int>(slot.position - 1);
+      if (slot.hash == hash && members[slot.position - 1].Key == key) return static_cast<int>(slot.position - 1);
     }
   }
 
   // Indexes the member just appended.
-  void Added(const Members& members, uint64_t hash) {
+  void Added(const Members& members) {
     if (members.size() * 2 > slots_.size()) {
       Rebuild(members);
     } else {
-      Insert(hash, static_cast<uint32_t>(members.size() - 1));
+      Insert(members.back().Key.Hash(), static_cast<uint32_t>(members.size() - 1));
     }
   }
 
@@ -59,20 +42,20 @@ class JObject::Index {
     size_t capacity = 32;
     while (capacity < members.size() * 2) capacity *= 2;
     slots_.assign(capacity, Slot{});
-    for (size_t i = 0; i < members.size(); ++i) Insert(Hash(members[i].Key.str()), static_cast<uint32_t>(i));
+    for (size_t i = 0; i < members.size(); ++i) Insert(members[i].Key.Hash(), static_cast<uint32_t>(i));
   }
 
  private:
   struct Slot {
     uint32_t position = 0;
-    uint32_t tag = 0;
+    uint32_t hash = 0;
   };
 
-  void Insert(uint64_t hash, uint32_t position) {
+  void Insert(uint32_t hash, uint32_t position) {
     size_t mask = slots_.size() - 1;
     size_t at = hash & mask;
     while (slots_[at].position != 0) at = (at + 1) & mask;
-    slots_[at] = {position + 1, static_cast<uint32_t>(hash >> 32)};
+    slots_[at] = {position + 1, hash};
   }
 
   std::vector<Slot> slots_;
@@ -88,7 +71,7 @@ JObject::Ptr JObject::New(std::initializer_list<std::pair<std::string_view, JIni
 }
 
 int JObject::Find(std::string_view key) const {
-  if (index_) return index_->Find(members_, key, Index::Hash(key));
+  if (index_) return index_->Find(members_, key, JName::Hash(key));
   for (size_t i = 0; i < members_.size(); ++i) {
     if (members_[i].Key == key) return static_cast<int>(i);
   }
@@ -98,18 +81,17 @@ int JObject::Find(std::string_view key) const {
 void JObject::Store(JName&& key, JToken::Ptr&& value) {
   value->SetName(key);
   if (index_) {
-    uint64_t hash = Index::Hash(key.str());
-    int at = index_->Find(members_, key.str(), hash);
+    int at = index_->Find(members_, key.str(), key.Hash());
     if (at >= 0) {
       members_[at].Value = std::move(value);
       return;
     }
     members_.push_back({std::move(key), std::move(value)});
-    index_->Added(members_, hash);
+    index_->Added(members_);
     return;
   }
   for (auto& m : members_) {
-    if (m.Key.str() == key.str()) {
+    if (m.Key == key) {
       m.Value = std::move(value);
       return;
     }

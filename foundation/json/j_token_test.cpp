@@ -178,6 +178,14 @@ TEST(JTokenTest, LargeObjectsKeepOrderAndLookupsThroughRemovals) {
   object->Clear();
   EXPECT_EQ(object->Count(), 0);
   EXPECT_TRUE((*object)["key50"]->IsNone());
+
+  // The empty key, parsed and looked up in an object large enough to be indexed.
+  std::string text = "{\"\":0";
+  for (int i = 1; i < 30; ++i) text += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+  auto parsed = JObject::Parse(text + ",\"\":\"last\"}");
+  EXPECT_EQ(parsed->Count(), 30);
+  EXPECT_EQ((*parsed)[""]->AsString(), "last");
+  EXPECT_EQ((*parsed)["k29"]->AsInt(), 29);
 }
 
 TEST(JTokenTest, ArraysStoreNodesAndCompareByEquals) {

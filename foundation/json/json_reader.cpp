@@ -23,22 +23,22 @@ enum Sym : uint8_t {
 constexpr int kInputs = kCharSeq + 1;
 constexpr int kRules = kString - kText + 1;
 
-// The lexer's token as an input symbol.
+// The lexer's token as an input symbol: punctuation by its character, the rest by its offset.
+constexpr auto kCharInputs = [] {
+  std::array<uint8_t, 128> t{};
+  t['"'] = kQuote;
+  t[','] = kComma;
+  t[':'] = kColon;
+  t['['] = kArrayOpen;
+  t[']'] = kArrayClose;
+  t['{'] = kObjectOpen;
+  t['}'] = kObjectClose;
+  return t;
+}();
+constexpr uint8_t kTokenInputs[] = {kCharSeq, kNumber, kTrue, kFalse, kNull, kCharSeq};
+
 inline uint8_t InputSymbol(int token) {
-  switch (token) {
-    case '"': return kQuote;
-    case ',': return kComma;
-    case ':': return kColon;
-    case '[': return kArrayOpen;
-    case ']': return kArrayClose;
-    case '{': return kObjectOpen;
-    case '}': return kObjectClose;
-    case P::Number: return kNumber;
-    case P::True: return kTrue;
-    case P::False: return kFalse;
-    case P::Null: return kNull;
-    default: return kCharSeq;
-  }
+  return token < 128 ? kCharInputs[token] : kTokenInputs[token - P::None];
 }
 
 // One production of the grammar: the symbols to push, in reading order; none for an empty one.
