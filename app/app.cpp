@@ -8,7 +8,6 @@
 #include <memory>
 #include <thread>
 
-#include "app/board_option.h"
 #include "app/start_scene.h"
 #include "app/window_driver.h"
 #include "engine/assets/resources.h"
@@ -95,7 +94,6 @@ int Run(const Options& o) {
   InstallNativeSide();
   RegisterStartScene();
   Engine::SceneManager::LoadScene("Menu");
-  if (!o.board.empty()) OpenBoardWhenReady(o.board);
 
   auto next = std::chrono::steady_clock::now();
   int frames = o.frames < 0 && !o.screenshot.empty() ? 1 : o.frames;

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "app/board_option.h"
-
 namespace App {
 namespace {
 
@@ -53,11 +51,6 @@ const std::vector<OptionSpec>& OptionTable() {
        [](Options& o, const std::string& v) {
          o.screenshot = v;
          return std::string();
-       }},
-      {"--board", "NAME", "development: open the board Easy, Normal, Hard or Expert for play once start-up is done",
-       [](Options& o, const std::string& v) {
-         o.board = v;
-         return CheckBoardName(v);
        }},
       {"--resources", "DIR", "a resource root; repeat for several, searched in order (default: the build's, then the source tree's)",
        [](Options& o, const std::string& v) {

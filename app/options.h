@@ -17,7 +17,6 @@ struct Options {
   int width = 540;                     // window or screenshot size in pixels
   int height = 960;
   std::string screenshot;              // PNG written after the last frame (headless)
-  std::string board;                   // development: the board opened for play (board_option.h)
 };
 
 struct OptionSpec {

@@ -173,6 +173,7 @@ TEST_F(Widgets, AWinOpensVictoryAndEveryThirdGameRateUsOnce) {
 }
 
 TEST_F(Widgets, AWinWithoutAFaceOnScreenOpensNothing) {
+  UICell::StopEmoChanged.Clear();  // the board's face no longer listens
   model().isFirst = false;
   model().initMinsNumber = 1;
   cell(7, 9).isMine = true;

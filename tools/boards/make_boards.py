@@ -3,13 +3,17 @@
 
 Each board screen (laid out for 540 x 960, stretched over its parent) holds:
   Background            the screen's picture
-  Top                   the bar with the remaining-mines counter (Top/MinesCount/Text, CountOfMines)
+  (root)                the screen's class (GameBoard, GameBoardNormal, ...)
+  Top                   the bar: the stop button (Top/Stop), the remaining-mines counter
+                        (Top/MinesCount/Text, CountOfMines), the face (Top/Face, UIEmo), the clock
+                        (Top/Time/Text, UITime) and the settings button (Top/Setting)
   ScrollView            the scroll area: RectMask2D, the drag guard UIMask, then its ScrollRect
     Board               the scroll content, a frame that UIScale zooms
       Cells             one UICell per grid position at local position (column, row); the
                         container's scale makes one local unit one cell wide
   Tools                 the reveal and flag tools (Tools/Shovel/Button, Tools/Sign/Button), each
                         over its highlight `bottom`, with a label
+  Back                  the back button (MenuBackBtn)
 """
 import json
 import os
@@ -115,16 +119,41 @@ def plate(color):
     return {"type": "Image", "color": color, "raycastTarget": False}
 
 
-def top(mines):
-    counter = node("MinesCount", rect((0, 0.5), pivot=(0, 0.5), size=(160, 60), pos=(18, 0)),
-                   [{"type": "Image", "sprite": "Sprites/counter_bg", "raycastTarget": False}],
-                   [node("Icon", rect((0, 0.5), pivot=(0, 0.5), size=(40, 40), pos=(10, 0)),
-                         [{"type": "Image", "sprite": "Sprites/icon_mine", "raycastTarget": False}]),
-                    node("Text", rect((0, 0.5), pivot=(0, 0.5), size=(100, 52), pos=(54, 0)),
-                         text("%03d" % mines, 38, [1.0, 0.85, 0.4, 1]) + [{"type": "CountOfMines"}])])
+def top(name, mines):
+    # Across the bar: stop, the mine counter, the face, the clock, settings.
+    def plate_with(node_name, x, icon, value, components):
+        return node(node_name, rect(size=(136, 56), pos=(x, 0)),
+                    [{"type": "Image", "sprite": "Sprites/counter_bg", "imageType": "Sliced", "raycastTarget": False}],
+                    [node("Icon", rect((0, 0.5), pivot=(0, 0.5), size=(34, 34), pos=(9, 0)),
+                          [{"type": "Image", "sprite": icon, "raycastTarget": False}]),
+                     node("Text", rect((0, 0.5), pivot=(0, 0.5), size=(88, 50), pos=(45, 0)),
+                          text(value, 32, [1.0, 0.85, 0.4, 1]) + components)])
+
+    def button(node_name, x, sprite, method):
+        return node(node_name, rect(size=(64, 64), pos=(x, 0)),
+                    [{"type": "Image", "sprite": sprite},
+                     {"type": "Button", "onClick": [{"target": ".", "type": name, "method": method}]}])
+
+    face = node("Face", rect(size=(84, 84), pos=(0, 0)),
+                [{"type": "Image", "sprite": "Sprites/face_normal"},
+                 {"type": "Button", "onClick": [{"target": "Top/Face", "type": "UIEmo", "method": "OnClick"}]},
+                 {"type": "UIEmo", "normalSprite": "Sprites/face_normal",
+                  "emos": ["Sprites/face_surprised", "Sprites/face_won", "Sprites/face_dead"]}])
     return node("Top", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [-16, 104],
                         "anchoredPosition": [0, -8]},
-                [plate([1, 1, 1, 0.35])], [counter])
+                [plate([1, 1, 1, 0.35])], [
+        button("Stop", -222, "Sprites/btn_pause", "OnClickStop"),
+        plate_with("MinesCount", -112, "Sprites/icon_mine", "%03d" % mines, [{"type": "CountOfMines"}]),
+        face,
+        plate_with("Time", 112, "Sprites/icon_clock", "00:00", [{"type": "UITime"}]),
+        button("Setting", 222, "Sprites/btn_settings", "OnClickSetting"),
+    ])
+
+
+def back():
+    # Back to the difficulty menu (and the device's back key).
+    return node("Back", rect((0, 0), pivot=(0, 0), size=(72, 72), pos=(16, 26)),
+                [{"type": "Image", "sprite": "Sprites/btn_back"}, {"type": "MenuBackBtn"}])
 
 
 def tool(name, x, sprite, handler, other, key, selected):
@@ -153,11 +182,12 @@ def tools():
 
 
 def screen(name, columns, rows, mines):
-    return node(name, stretch(), [], [
+    return node(name, stretch(), [{"type": name}], [
         node("Background", stretch(), [{"type": "Image", "sprite": "Sprites/game_bg", "raycastTarget": False}]),
-        top(mines),
+        top(name, mines),
         board(columns, rows),
         tools(),
+        back(),
     ])
 
 

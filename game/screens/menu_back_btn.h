@@ -1,8 +1,8 @@
 #pragma once
 // MenuBackBtn: a back button, and on Android the device back key (Escape), that closes the top
-// group of the menu stack. The difficulty menu is never closed: on the menu itself the press is
-// left to the quit dialog (Utility's back-key check). A press that closes something here is
-// hidden from that check, so each press has one handler.
+// group of the menu stack. The difficulty menu, the stack's first group, is never closed. While
+// Utility's back-key check opens the quit dialog (start-up done, the Android side not taking
+// the key), the key is that check's alone and only the button acts here: one handler per press.
 #include "engine/core/component.h"
 #include "engine/ui/event_handlers.h"
 
@@ -11,7 +11,7 @@ class MenuBackBtn : public Engine::Behaviour, public Engine::IPointerClickHandle
   bool destroy = true;  // the closed group is destroyed rather than pooled
 
   void OnPointerClick(Engine::PointerEventData& eventData) override;
-  // Closes the top group unless it is the menu's; true when something closed.
+  // Closes the top group unless it is the stack's first; true when something closed.
   bool Back();
 
  protected:

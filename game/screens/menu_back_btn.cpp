@@ -1,11 +1,12 @@
-#include "game/shell/menu_back_btn.h"
+#include "game/screens/menu_back_btn.h"
 
 #include "client/client.h"
 #include "engine/core/application.h"
 #include "engine/core/registry.h"
 #include "engine/input/input.h"
-#include "game/shell/main_game_board.h"
-#include "game/shell/mod_menu.h"
+#include "ui/stack/ui_mod.h"
+
+class ModMenu;
 
 ENGINE_REGISTER(MenuBackBtn, "MenuBackBtn", Engine::Behaviour) { t.Field("destroy", &MenuBackBtn::destroy); }
 
@@ -28,9 +29,10 @@ void MenuBackBtn::Update() {
 }
 
 bool MenuBackBtn::Back() {
-  ModMenu* menu = ZyUI::UIMod<ModMenu>::Ins();
+  ZyUI::UIMod<>* menu = ZyUI::UIMod<ModMenu>::Stack();
   if (!menu || menu->Pages.empty() || menu->Pages.back()->Groups.empty()) return false;
-  if (menu->Pages.back()->Groups.back() == MainGameBoard::Group) return false;
+  // The difficulty menu (MainGameBoard::Group) is the first group the stack ever gets.
+  if (menu->Pages.size() == 1 && menu->Pages.front()->Groups.size() == 1) return false;
   menu->Back(destroy);
   return true;
 }
