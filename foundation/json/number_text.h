@@ -11,6 +11,11 @@
 
 namespace ZyPlugin::Data::Json::NumberText {
 
+// The powers of ten that a double holds exactly.
+inline constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+
 // General format in the given culture: fixed notation when -5 < exponent < digits, otherwise
 // d.dddE+XX; no trailing zeros.
 void AppendGeneral(std::string& out, float value, const NumberCulture& culture);
