@@ -199,14 +199,6 @@ class JToken {
 
 inline bool operator==(const JToken& a, const JToken& b) { return a.Equals(b); }
 
-// Hashing and equality for unordered containers of nodes, by the model's Equals.
-struct JTokenHash {
-  size_t operator()(const JToken::Ptr& token) const { return token ? token->GetHashCode() : 0; }
-};
-struct JTokenEqual {
-  bool operator()(const JToken::Ptr& a, const JToken::Ptr& b) const { return JToken::Equal(a, b); }
-};
-
 // A record that writes itself as a JObject.
 class IToJson {
  public:

@@ -13,13 +13,10 @@
 
 namespace ZyPlugin::Data::Json {
 
-std::string ParserToken::Name(int symbol) {
-  static const char* const kNames[] = {"None",     "Number",    "True",      "False",  "Null",
-                                       "CharSeq",  "Char",      "Text",      "Object", "ObjectPrime",
-                                       "Pair",     "PairRest",  "Array",     "ArrayPrime",
-                                       "Value",    "ValueRest", "String",    "End",    "Epsilon"};
-  if (symbol >= kParserTokenBase && symbol <= Epsilon) return kNames[symbol - kParserTokenBase];
-  return std::to_string(symbol);
+std::string ParserToken::Name(int token) {
+  static const char* const kNames[] = {"None", "Number", "True", "False", "Null", "CharSeq", "Char"};
+  if (token >= kParserTokenBase && token <= Char) return kNames[token - kParserTokenBase];
+  return std::to_string(token);
 }
 
 namespace {

@@ -9,7 +9,8 @@
 
 namespace ZyPlugin::Data::Json {
 
-// Grammar symbols of the reader. Values below kParserTokenBase are characters.
+// The lexer's tokens: punctuation is its own character code, the other tokens lie above the
+// character range.
 namespace ParserToken {
 constexpr int kParserTokenBase = 65536;
 enum : int {
@@ -19,22 +20,10 @@ enum : int {
   False,
   Null,
   CharSeq,
-  Char,
-  Text,
-  Object,
-  ObjectPrime,
-  Pair,
-  PairRest,
-  Array,
-  ArrayPrime,
-  Value,
-  ValueRest,
-  String,
-  End,
-  Epsilon,
+  Char,  // in the state table: the character just read is the token
 };
-// The symbol as error texts name it: its name, or the character code in decimal.
-std::string Name(int symbol);
+// The token as error texts name it: its name, or the character code in decimal.
+std::string Name(int token);
 }  // namespace ParserToken
 
 class Lexer {
@@ -45,7 +34,6 @@ class Lexer {
   // Moves to the next token; false when the input ends first (a token that the input ends
   // inside is dropped). Raises JsonException "Invalid character '{0}' in input string".
   bool NextToken() { return NextTokenFast() || RunMachine(); }
-  bool EndOfInput() const { return end_of_input_; }
   int Token() const { return token_; }
   // The text of a string body or number token; valid until the next string with escapes is read.
   std::string_view StringValue() const { return token_text_; }
