@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "backend/update/update_manager.h"
+#include "client/client.h"
+#include "client/utility.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/crypto/player_prefs_aes.h"
+#include "foundation/localization/localization.h"
+#include "game/rules/mod_cell.h"
+#include "game/screens/board_dialogs.h"
+#include "game/screens/board_screens.h"
+#include "game/screens/ui_cell.h"
+#include "game/screens/ui_time.h"
+#include "game/shell/main_game_board.h"
+#include "game/shell/menu_shell_test_support.h"
+#include "game/shell/mod_menu.h"
+#include "game/shell/shell_links.h"
+#include "ui/presentation/common_tip.h"
+
+namespace {
+
+using GameClient::Client;
+using MenuShellTesting::MenuWorld;
+using ZyPlugin::Localization::LanguageEnum;
+using ZyPlugin::Security::PlayerPrefsAES;
+
+// What went out through the shell's and the boards' links, as words.
+struct Links {
+  static std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+  }
+  Links() {
+    Calls().clear();
+    ShellLinks::ShowBanner = [](bool top, const std::string& p) { Calls().push_back(std::string(top ? "top " : "bottom ") + "banner " + p); };
+    ShellLinks::LevelStart = [](const std::string& board) { Calls().push_back("level start " + board); };
+    ShellLinks::ShowSettingMain = [] { Calls().push_back("settings"); };
+    BoardDialogs::ShowStop = [] { Calls().push_back("pause"); };
+    GameClient::Utility::ShowQuitDialog = [] { Calls().push_back("quit dialog"); };
+  }
+  ~Links() {
+    ShellLinks::ShowBanner = saved.banner;
+    ShellLinks::LevelStart = saved.levelStart;
+    ShellLinks::ShowSettingMain = saved.settings;
+    BoardDialogs::ShowStop = saved.stop;
+    GameClient::Utility::ShowQuitDialog = saved.quit;
+  }
+  struct {
+    decltype(ShellLinks::ShowBanner) banner = ShellLinks::ShowBanner;
+    decltype(ShellLinks::LevelStart) levelStart = ShellLinks::LevelStart;
+    decltype(ShellLinks::ShowSettingMain) settings = ShellLinks::ShowSettingMain;
+    decltype(BoardDialogs::ShowStop) stop = BoardDialogs::ShowStop;
+    decltype(GameClient::Utility::ShowQuitDialog) quit = GameClient::Utility::ShowQuitDialog;
+  } saved;
+};
+
+class MenuShell : public ::testing::Test {
+ protected:
+  ~MenuShell() override {
+    ShellLinks::NumberOfWinsInNormalMode = ShellLinks::NumberOfWinsInHardMode = 0;
+    MainGameBoard::GameCount = 0;
+    ModMenu::passUpdateTime = 0;
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
+  }
+
+  static bool Shown(Engine::Component* root, const std::string& path) {
+    return MenuWorld::At(root, path)->activeInHierarchy();
+  }
+  static std::string TextAt(Engine::Component* root, const std::string& path) {
+    return MenuWorld::Find<Engine::Text>(root, path)->text;
+  }
+  // The top group of the menu stack holds the difficulty menu.
+  static bool MenuOnTop() {
+    auto& pages = ZyUI::UIMod<ModMenu>::Ins()->Pages;
+    return !pages.empty() && pages.back()->Groups.back() == MainGameBoard::Group;
+  }
+
+  Links links;
+  MenuWorld w;
+};
+
+TEST_F(MenuShell, StartUpOpensTheDifficultyMenuWithStoredSettingsAndTheBanner) {
+  ASSERT_TRUE(w.Start());
+  EXPECT_TRUE(Client::IsInited());
+  EXPECT_TRUE(MenuOnTop());
+  EXPECT_EQ(ZyPlugin::Localization::Localization::Language(), LanguageEnum::en);
+  EXPECT_EQ(TextAt(w.Menu(), "BG/Button_Easy/Button_Right/Text"), "Easy");
+  EXPECT_EQ(TextAt(w.Menu(), "BG/Button_Easy/Text_Info"), "8 × 10 · 7 mines");
+  ModCell* cell = Client::Ins()->Cell;
+  EXPECT_TRUE(cell->isStartTime);
+  EXPECT_TRUE(cell->IsSound && cell->IsVibrator);
+  EXPECT_TRUE(PlayerPrefsAES::GetBool("Sound", false) && PlayerPrefsAES::GetBool("Vibrator", false));
+  EXPECT_EQ(Links::Calls(), std::vector<std::string>{"bottom banner sd"});
+  EXPECT_FALSE(ZyPlugin::Update::UpdateManager::Ins()->isEnable);
+  EXPECT_EQ(w.world.log().Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(MenuShell, TheStoredLanguageIsAMemberNameElseTheDeviceLanguageElseEnglish) {
+  struct Case {
+    const char* stored;  // "" for none
+    const char* device;
+    LanguageEnum lang;
+  };
+  const Case cases[] = {
+      {"de", "fr", LanguageEnum::de},  {"DE", "fr", LanguageEnum::de},      {"", "fr", LanguageEnum::fr},
+      {"", "sw", LanguageEnum::en},    {"klingon", "pt", LanguageEnum::pt}, {"2000", "sw", LanguageEnum::en},
+      {"12345", "it", LanguageEnum::it}, {"../en", "sw", LanguageEnum::en}, {"unkonwn", "ru", LanguageEnum::ru},
+  };
+  for (const Case& c : cases) {
+    PlayerPrefsAES::SetString("lang", c.stored);
+    Engine::SystemInfo::SetSystemLanguageOverride(c.device);
+    EXPECT_EQ(ModMenu::ChooseLanguage(), c.lang) << "stored \"" << c.stored << "\", device " << c.device;
+  }
+}
+
+TEST_F(MenuShell, HardAndExpertStayLockedUntilAWinBelowAndTheToastSaysWhy) {
+  ASSERT_TRUE(w.Start());
+  for (const char* board : {"Hard", "Expert"}) {
+    EXPECT_FALSE(Shown(w.Menu(), std::string("BG/Button_") + board + "/True")) << board;
+    EXPECT_TRUE(Shown(w.Menu(), std::string("BG/Button_") + board + "/False")) << board;
+  }
+  UI::CommonTip::Show("an earlier toast");
+  w.Press(w.Menu(), "BG/Button_Hard/False");
+  EXPECT_EQ(UI::CommonTip::Ins()->Content->text, "Win a game on the level below to unlock this board");
+  EXPECT_EQ(GameBoardHard::Ins(), nullptr);
+  EXPECT_TRUE(MenuOnTop());
+
+  // A Normal win in this run, then back to the menu: Hard opens, Expert stays locked.
+  w.Press(w.Menu(), "BG/Button_Normal");
+  ASSERT_NE(GameBoardNormal::Ins(), nullptr);
+  ShellLinks::NumberOfWinsInNormalMode = 1;
+  ZyUI::UIMod<ModMenu>::Ins()->BackTo(MainGameBoard::Group, true);
+  w.world.Step();
+  EXPECT_TRUE(Shown(w.Menu(), "BG/Button_Hard/True"));
+  EXPECT_FALSE(Shown(w.Menu(), "BG/Button_Hard/False"));
+  EXPECT_FALSE(Shown(w.Menu(), "BG/Button_Expert/True"));
+  w.Press(w.Menu(), "BG/Button_Hard/True");
+  EXPECT_NE(GameBoardHard::Ins(), nullptr);
+}
+
+TEST_F(MenuShell, TheStoredWinCountsUnlockFromTheStart) {
+  PlayerPrefsAES::SetInt("NumberOfWinsInNormalMode", 2);
+  PlayerPrefsAES::SetInt("NumberOfWinsInHardMode", 1);
+  ASSERT_TRUE(w.Start());
+  EXPECT_TRUE(Shown(w.Menu(), "BG/Button_Hard/True"));
+  EXPECT_TRUE(Shown(w.Menu(), "BG/Button_Expert/True"));
+  EXPECT_EQ(ShellLinks::NumberOfWinsInNormalMode, 2);
+}
+
+TEST_F(MenuShell, ABoardOpensFromItsButtonAndItsClockStartsAtTheFirstTouch) {
+  ASSERT_TRUE(w.Start());
+  Links::Calls().clear();
+  w.Press(w.Menu(), "BG/Button_Easy");
+  GameBoard* board = GameBoard::Ins();
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(GameBoard::isEasyMode);
+  EXPECT_EQ(MainGameBoard::curMode, "Easy");
+  EXPECT_EQ(Client::Ins()->Cell->Width, 8);
+  EXPECT_EQ(Client::Ins()->Cell->initMinsNumber, 7);
+  EXPECT_EQ(TextAt(board, "Top/Time/Text"), "00:00");
+  EXPECT_FALSE(UITime::isStartCoroutine);
+
+  w.Press(board, "ScrollView/Board/Cells/Cell_3_4");
+  EXPECT_TRUE(UITime::isStartCoroutine);
+  w.world.StepSeconds(2.05f);
+  EXPECT_EQ(TextAt(board, "Top/Time/Text"), "00:02");
+
+  w.Press(board, "Top/Stop");
+  EXPECT_FALSE(UITime::isStartCoroutine);
+  w.world.StepSeconds(2);
+  EXPECT_EQ(TextAt(board, "Top/Time/Text"), "00:02");
+  EXPECT_EQ(Links::Calls(), (std::vector<std::string>{"level start Easy", "pause"}));
+
+  // Leaving by the back button: the board and its clock reset, the menu asks for the banner again.
+  w.Press(board, "Back");
+  EXPECT_TRUE(MenuOnTop());
+  EXPECT_FALSE(GameBoard::isEasyMode);
+  EXPECT_TRUE(Client::Ins()->Cell->isFirst);
+  EXPECT_EQ(Links::Calls().back(), "bottom banner sd");
+}
+
+TEST_F(MenuShell, TheFaceShowsATapForHalfASecondAndAResultUntilItIsTapped) {
+  ASSERT_TRUE(w.Start());
+  w.Press(w.Menu(), "BG/Button_Normal");
+  GameBoardNormal* board = GameBoardNormal::Ins();
+  ASSERT_NE(board, nullptr);
+  auto face = [&] { return MenuWorld::Find<Engine::Image>(board, "Top/Face")->sprite->name(); };
+  EXPECT_EQ(face(), "face_normal");
+  w.Press(board, "ScrollView/Board/Cells/Cell_4_6");
+  EXPECT_EQ(face(), "face_surprised");
+  w.world.StepSeconds(0.5f);
+  EXPECT_EQ(face(), "face_normal");
+
+  UICell::StopEmoChanged.Invoke(2);  // a mine
+  w.world.StepSeconds(1);
+  EXPECT_EQ(face(), "face_dead");
+  w.Press(board, "Top/Face");
+  EXPECT_EQ(face(), "face_normal");
+  EXPECT_TRUE(Client::Ins()->Cell->isFirst);
+  EXPECT_EQ(TextAt(board, "Top/Time/Text"), "00:00");
+}
+
+TEST_F(MenuShell, AtTheHourTheClockStandsAndItsTimeIsNoRecord) {
+  ASSERT_TRUE(w.Start());
+  w.Press(w.Menu(), "BG/Button_Easy");
+  auto* clock = MenuWorld::Find<UITime>(GameBoard::Ins(), "Top/Time/Text");
+  clock->timeCount = UITime::Cap - 2;
+  clock->StartTime();
+  w.world.StepSeconds(5);
+  EXPECT_EQ(TextAt(GameBoard::Ins(), "Top/Time/Text"), "60:00");
+  EXPECT_EQ(UITime::minute * 60 + UITime::second, UITime::Cap);
+  EXPECT_TRUE(UITime::IsCapped());
+  EXPECT_TRUE(UITime::isStartCoroutine) << "a touch does not start it again";
+  clock->ReSetTime();
+  EXPECT_FALSE(UITime::IsCapped());
+  EXPECT_EQ(TextAt(GameBoard::Ins(), "Top/Time/Text"), "00:00");
+}
+
+TEST_F(MenuShell, ALanguageSwitchIsStoredAndReTextsTheOpenMenu) {
+  ASSERT_TRUE(w.Start());
+  int raised = 0;
+  auto token = ZyPlugin::Localization::Localization::OnLanguageChanged.Add([&] { ++raised; });
+  ModMenu::Ins()->ChangeLanguage(LanguageEnum::de);
+  ZyPlugin::Localization::Localization::OnLanguageChanged.Remove(token);
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(PlayerPrefsAES::GetString("lang", ""), "de");
+  EXPECT_EQ(TextAt(w.Menu(), "BG/Button_Easy/Button_Right/Text"), "Leicht");
+  EXPECT_EQ(TextAt(w.Menu(), "BG/Button_Hard/False/Text_Lock").find("Win"), std::string::npos);
+}
+
+// On the device: each back press has one handler, and the menu itself is never closed.
+TEST_F(MenuShell, TheBackKeyActsOncePerPress) {
+  ASSERT_TRUE(w.Start());
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+  w.Press(w.Menu(), "BG/Button_Easy");
+  ASSERT_NE(GameBoard::Ins(), nullptr);
+  Links::Calls().clear();
+
+  // The quit dialog's check owns the key: the board stays.
+  w.Play(Engine::InputScript().Key(0, Engine::KeyCode::Escape).Key(5, Engine::KeyCode::Escape));
+  EXPECT_EQ(Links::Calls(), std::vector<std::string>{"quit dialog"});
+  EXPECT_NE(GameBoard::Ins(), nullptr);
+
+  // The Android side takes quitting: the key steps back, down to the menu and no further.
+  Client::Ins()->Config->SupportQuit = true;
+  w.Play(Engine::InputScript().Key(0, Engine::KeyCode::Escape));
+  EXPECT_TRUE(MenuOnTop());
+  w.Play(Engine::InputScript().Key(0, Engine::KeyCode::Escape));
+  EXPECT_TRUE(MenuOnTop());
+  EXPECT_NE(MainGameBoard::Ins(), nullptr);
+  EXPECT_EQ(Links::Calls(), (std::vector<std::string>{"quit dialog", "bottom banner sd"}));
+}
+
+TEST_F(MenuShell, UpdatesAreAskedAfterStartUpThenOnResumeAtMostEveryThreeHours) {
+  ASSERT_TRUE(w.Start());
+  // Switched off, as the start-up leaves it, the check after start-up answers nothing.
+  w.world.Step();
+  EXPECT_EQ(ModMenu::passUpdateTime, 0);
+  ZyPlugin::Update::UpdateManager::Ins()->isEnable = true;  // switched on it answers "nothing to do"
+  ModMenu::Ins()->CheckUpdateIfNeed();
+  w.world.Step();
+  int64_t first = ModMenu::passUpdateTime;
+  EXPECT_NE(first, 0);
+
+  struct Case {
+    double later;  // seconds after the first check
+    bool asks;
+  };
+  double elapsed = 0;
+  for (Case c : {Case{3600, false}, Case{10800, false}, Case{10801, true}}) {
+    w.world.clock().Advance(c.later - elapsed);
+    elapsed = c.later;
+    Engine::Application::SetPaused(true);
+    Engine::Application::SetPaused(false);
+    w.world.Step();
+    EXPECT_EQ(ModMenu::passUpdateTime != first, c.asks) << c.later;
+  }
+}
+
+}  // namespace
