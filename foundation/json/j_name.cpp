@@ -7,9 +7,9 @@
 namespace ZyPlugin::Data::Json {
 
 
-JName::JName(std::string_view text) {
+JName::JName(std::string_view text, uint32_t hash) {
   void* block = NodePool::Allocate(sizeof(Rep));
-  rep_ = new (block) Rep{1, Hash(text), std::string(text)};
+  rep_ = new (block) Rep{1, hash, std::string(text)};
 }
 
 uint32_t JName::Hash(std::string_view text) {

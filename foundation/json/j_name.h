@@ -13,7 +13,9 @@ namespace ZyPlugin::Data::Json {
 class JName {
  public:
   JName() = default;
-  explicit JName(std::string_view text);
+  explicit JName(std::string_view text) : JName(text, Hash(text)) {}
+  // With the text's hash already at hand.
+  JName(std::string_view text, uint32_t hash);
   JName(const JName& other) noexcept : rep_(other.rep_) {
     if (rep_) __gnu_cxx::__atomic_add_dispatch(&rep_->refs, 1);
   }

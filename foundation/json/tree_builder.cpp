@@ -1,5 +1,7 @@
 #include "foundation/json/tree_builder.h"
 
+#include <cstring>
+
 #include "foundation/json/j_array.h"
 #include "foundation/json/j_value.h"
 #include "foundation/json/json_exception.h"
@@ -53,16 +55,24 @@ void CheckDepth(int depth) {
 
 }  // namespace
 
-// Documents repeat their keys (a record per row, an object per item); each distinct key is
-// allocated once. A small cache by hash is enough: a miss only costs a new copy.
+// Documents repeat their keys (a record per row, an object per item, the same message again);
+// each distinct key is allocated once. A cache by hash kept per thread is enough: a miss only
+// costs a new copy.
 JName TreeBuilder::Intern(std::string_view key) {
-  size_t h = key.size();
-  if (!key.empty()) {
-    h = h * 31 + static_cast<unsigned char>(key.front());
-    h = h * 31 + static_cast<unsigned char>(key[key.size() / 2]);
-    h = h * 31 + static_cast<unsigned char>(key.back());
+  constexpr size_t kSlots = 1024;
+  thread_local JName slots[kSlots];
+  // The slot from the length and the first and last eight bytes: cheaper than the name's hash,
+  // which only a new name needs.
+  uint64_t head = 0, tail = 0;
+  size_t n = key.size();
+  if (n >= 8) {
+    std::memcpy(&head, key.data(), 8);
+    std::memcpy(&tail, key.data() + n - 8, 8);
+  } else {
+    for (size_t i = 0; i < n; ++i) head = head << 8 | static_cast<unsigned char>(key[i]);
   }
-  JName& slot = keys_[h % kKeyCacheSize];
+  uint64_t mix = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ n;
+  JName& slot = slots[(mix >> 40) & (kSlots - 1)];
   if (!(slot == key)) slot = JName(key);
   return slot;
 }

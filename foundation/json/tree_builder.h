@@ -35,8 +35,6 @@ class TreeBuilder {
   };
   static Scratch& ThreadScratch();
 
-  static constexpr size_t kKeyCacheSize = 251;
-  JName keys_[kKeyCacheSize];
   JsonReader& reader_;
   std::vector<JToken::Ptr>& items_;
   std::vector<JObject::Member>& members_;
