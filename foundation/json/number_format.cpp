@@ -40,8 +40,6 @@ Rounded RoundExact(double value, int precision) {
   return r;
 }
 
-constexpr double kNegPow10[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,  1e-9,  1e-10, 1e-11,
-                                1e-12, 1e-13, 1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
 
 // Seven digits by one or two double multiplications: a float is exact in a double and the
 // product's error (a few units in the 53rd bit) stays far below the rounding step, so only values
@@ -56,7 +54,7 @@ bool RoundFloatFast(float value, Rounded& r) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     int s = 6 - k;
     if (s > 22 || s < -22) return false;
-    double p = s >= 0 ? a * kExactPow10[s] : a * kNegPow10[-s];
+    double p = s >= 0 ? a * kExactPow10[s] : a * kNearPow10Negative[-s];
     uint32_t whole = static_cast<uint32_t>(p);
     double frac = p - whole;
     if (frac > 0.5 - 1e-7 && frac < 0.5 + 1e-7) return false;

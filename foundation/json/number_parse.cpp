@@ -148,7 +148,8 @@ constexpr uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 1000
 // Adds the digits of [p, end) up to the first non-digit: the first fifteen significant ones to
 // d.digits, the rest only to `dropped` (and d.truncated). Returns the end of the run. Digits are
 // taken eight bytes at a time where the text has that many left.
-const char* TakeDigits(const char* p, const char* end, Decimal& d, int& kept, int64_t& dropped) {
+[[gnu::always_inline]] inline const char* TakeDigits(const char* p, const char* end, Decimal& d, int& kept,
+                                                    int64_t& dropped) {
   if (kept == 0) {
     while (p < end && *p == '0') ++p;
   }
@@ -215,20 +216,9 @@ const char* ScanNumber(const char* p, const char* end, Decimal& d) {
   return p;
 }
 
-namespace {
-
-// Whether a double lies exactly halfway between two floats (rounding it again could then go the
-// wrong way).
-bool IsFloatMidpoint(double value) {
-  uint64_t bits;
-  std::memcpy(&bits, &value, 8);
-  return (bits & ((1ull << 29) - 1)) == (1ull << 28);
-}
-
-}  // namespace
-
-// The value (or both ends of the interval it lies in, when digits were dropped) as a correctly
-// rounded double, rounded on to float; a double that lies on a float midpoint cannot decide.
+// The value, or the interval of width 10^exponent it lies in when digits were dropped, is put
+// between two doubles below and above it (the correctly rounded double of its low end, widened by
+// a few units in the last place); when both round to the same float, every value between does.
 bool NearestFloat(const Decimal& d, float& value) {
   if (d.digits == 0) {
     if (d.truncated) return false;
@@ -236,19 +226,14 @@ bool NearestFloat(const Decimal& d, float& value) {
     return true;
   }
   if (d.exponent < -22 || d.exponent > 22) return false;
-  auto scaled = [&](uint64_t digits) {
-    double x = static_cast<double>(digits);
-    return d.exponent >= 0 ? x * kExactPow10[d.exponent] : x / kExactPow10[-d.exponent];
-  };
-  double low = scaled(d.digits);
+  double x = static_cast<double>(d.digits);
+  double low = d.exponent >= 0 ? x * kExactPow10[d.exponent] : x / kExactPow10[-d.exponent];
   // Far inside the range of normal floats, so the float rounding below is the ordinary one.
   if (!(low > 0x1p-120 && low < 0x1p120)) return false;
-  if (IsFloatMidpoint(low)) return false;
-  float result = static_cast<float>(low);
-  if (d.truncated) {
-    double high = scaled(d.digits + 1);
-    if (IsFloatMidpoint(high) || static_cast<float>(high) != result) return false;
-  }
+  double slack = low * 0x1p-50;
+  double width = d.truncated ? (d.exponent >= 0 ? kExactPow10[d.exponent] : kNearPow10Negative[-d.exponent]) : 0.0;
+  float result = static_cast<float>(low - slack);
+  if (static_cast<float>(low + width * 1.01 + slack) != result) return false;
   value = d.negative ? -result : result;
   return true;
 }

@@ -122,3 +122,30 @@ TEST(NumberTextTest, DecimalsReadAsTheNearestFloat) {
 
 }  // namespace
 }  // namespace ZyPlugin::Data::Json
+
+namespace ZyPlugin::Data::Json {
+namespace {
+
+// Decimals on and just beside the midpoint of two neighbouring floats, where a shortcut through
+// doubles would round the wrong way.
+TEST(NumberTextTest, MidpointsBetweenFloatsRoundLikeTheExactConversion) {
+  uint32_t state = 7;
+  for (int i = 0; i < 50000; ++i) {
+    state = state * 1664525u + 1013904223u;
+    uint32_t bits = state & 0x7FFFFFFF;
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    if (!std::isfinite(f) || f == 0) continue;
+    double midpoint = (static_cast<double>(f) + std::nextafter(f, INFINITY)) / 2;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*e", 8 + static_cast<int>(state % 14), midpoint);
+    float expected;
+    if (std::from_chars(text, text + std::strlen(text), expected).ec != std::errc()) continue;
+    float value;
+    ASSERT_TRUE(NumberText::ParseReal(text, value)) << text;
+    ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
+  }
+}
+
+}  // namespace
+}  // namespace ZyPlugin::Data::Json
