@@ -23,7 +23,7 @@ uint32_t JName::Hash(std::string_view text) {
     h ^= h >> 32;
   }
   uint64_t tail = 0;
-  std::memcpy(&tail, p, n);
+  if (n > 0) std::memcpy(&tail, p, n);
   h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
   return static_cast<uint32_t>(h ^ (h >> 29) ^ (h >> 32));
 }
