@@ -1,6 +1,6 @@
 #pragma once
 // DialogTest: a test dialog ("UI/Dialog_Stop_test" alone) with no behaviour of its own. Nothing
-// opens it. The file is named after the template, since *_test.cpp names test sources.
+// opens it. (dialog_test.cpp would name a test source.)
 //   DialogTest::Show();
 #include "ui/stack/ui_behaviour.h"
 

@@ -1,4 +1,4 @@
-#include "game/dialogs/dialog_stop_test.h"
+#include "game/dialogs/test_dialog.h"
 
 #include "engine/core/registry.h"
 #include "game/shell/mod_menu.h"
