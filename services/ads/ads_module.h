@@ -1,0 +1,59 @@
+#pragma once
+// AdsModule: the third client module (Client::Ins()->Ads), the one door through which screens
+// ask the Android side for ads. Answers come back as the Android side's objects, unread here.
+//   auto* ads = Client::Ins()->Ads;
+//   ads->ShowBanner(false, "sd", nullptr, nullptr);
+//   ads->ShowVideo("", nullptr, [](const JObject::Ptr& r) { ... });   // {"Status":false} at once when none is ready
+//   ads->ShowNative(rect, "native");                                  // the rect's place as "left|top|width|height"
+// Paced interstitials after a game go through AdManager instead.
+#include <functional>
+#include <string>
+
+#include "client/base_module.h"
+#include "client/native_delegate.h"
+#include "engine/core/ref.h"
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace GameClient {
+
+class AdsModule : public BaseModule {
+ public:
+  using JObject = ZyPlugin::Data::Json::JObject;
+  using Callback = NativeCallback;
+
+  // Sent to the Android side by UpdateAdsConfig; nothing sets it.
+  bool IsRemoveAds = false;
+
+  // Continues first; the Android side starts its ad networks after that.
+  void Init(Db db, Json json, std::function<void()> cb) override;
+  void Ready() override {}
+  void Destroy() override {}
+  std::optional<std::string> ToJsonKey() override { return std::nullopt; }
+  Json ToJsonValue() override { return nullptr; }
+
+  void ShowBanner(bool isTop, const std::string& placement, Callback start, Callback finish);
+  void HideBanner();
+  // No pacing and no analytics: AdManager::ShowInterAds paces.
+  void ShowInter(const std::string& placement, Callback start, Callback finish);
+  bool IsVideoReady(const std::string& placement);
+  // A rewarded video when one is ready; else a toast and onFinish({"Status":false}) before it returns.
+  void ShowVideo(const std::string& placement, Callback onStart, Callback onFinish);
+
+  // Ads placed over a UI rectangle; a missing rectangle is logged and nothing is sent.
+  void ShowNative(const Engine::Ref<Engine::RectTransform>& rect, const std::string& placement);
+  void ShowFloat(const Engine::Ref<Engine::RectTransform>& rect, const std::string& placement);
+  void ShowBox(const Engine::Ref<Engine::RectTransform>& rect, const std::string& placement);
+  void HideNative();
+  void HideFloat();
+  void HideBox();
+  void UpdateAdsConfig();
+
+  // "left|top|width|height" of the rectangle as fractions of the screen from its top-left
+  // corner, with "." decimals in every language.
+  static std::string GetCornerInfo(const Engine::RectTransform& rect);
+};
+
+}  // namespace GameClient
