@@ -2,7 +2,7 @@
 """Writes the four board templates, UI/<name>.template.json, under the given resource root.
 
 Each board screen (laid out for 540 x 960, stretched over its parent) holds:
-  Background            the screen's picture
+  Background            the screen's picture, its gradient continued beyond it
   (root)                the screen's class (GameBoard, GameBoardNormal, ...)
   Top                   the bar: the stop button (Top/Stop), the remaining-mines counter
                         (Top/MinesCount/Text, CountOfMines), the face (Top/Face, UIEmo), the clock
@@ -181,9 +181,29 @@ def tools():
     ])
 
 
+BG_TOP, BG_BOTTOM = (205, 239, 252), (140, 208, 238)  # the picture's gradient, top and bottom rows
+
+
+def background():
+    # The picture keeps its shape in the middle of any screen; beyond it, its gradient goes on in
+    # bands of 40 of its 960 rows (the outer two run on to the screen's edges).
+    bands = []
+    for i, top in enumerate(range(0, 960, 40)):
+        f = (top + 20) / 960
+        rgb = [round((a + (b - a) * f) / 255, 3) for a, b in zip(BG_TOP, BG_BOTTOM)]
+        y_top = 480 - top + (600 if top == 0 else 0)
+        y_bottom = 480 - top - 40 - (600 if top == 920 else 0)
+        bands.append(node("Band%d" % i, {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "pivot": [0.5, 1],
+                                         "sizeDelta": [0, y_top - y_bottom], "anchoredPosition": [0, y_top]},
+                          [{"type": "Image", "sprite": "Sprites/white", "color": rgb + [1], "raycastTarget": False}]))
+    picture = node("Picture", rect(size=SCREEN),
+                   [{"type": "Image", "sprite": "Sprites/game_bg", "raycastTarget": False}])
+    return node("Background", stretch(), [], bands + [picture])
+
+
 def screen(name, columns, rows, mines):
     return node(name, stretch(), [{"type": name}], [
-        node("Background", stretch(), [{"type": "Image", "sprite": "Sprites/game_bg", "raycastTarget": False}]),
+        background(),
         top(name, mines),
         board(columns, rows),
         tools(),
