@@ -217,8 +217,9 @@ const char* ScanNumber(const char* p, const char* end, Decimal& d) {
 }
 
 // The value, or the interval of width 10^exponent it lies in when digits were dropped, is put
-// between two doubles below and above it (the correctly rounded double of its low end, widened by
-// a few units in the last place); when both round to the same float, every value between does.
+// between two doubles below and above it: its scaled digits (within a few units in the last place,
+// being a product of two rounded values) widened by a slack that covers that error several times.
+// When both round to the same float, every value between does.
 bool NearestFloat(const Decimal& d, float& value) {
   if (d.digits == 0) {
     if (d.truncated) return false;
@@ -226,14 +227,14 @@ bool NearestFloat(const Decimal& d, float& value) {
     return true;
   }
   if (d.exponent < -22 || d.exponent > 22) return false;
-  double x = static_cast<double>(d.digits);
-  double low = d.exponent >= 0 ? x * kExactPow10[d.exponent] : x / kExactPow10[-d.exponent];
+  double scale = d.exponent >= 0 ? kExactPow10[d.exponent] : kNearPow10Negative[-d.exponent];
+  double low = static_cast<double>(d.digits) * scale;
   // Far inside the range of normal floats, so the float rounding below is the ordinary one.
   if (!(low > 0x1p-120 && low < 0x1p120)) return false;
-  double slack = low * 0x1p-50;
-  double width = d.truncated ? (d.exponent >= 0 ? kExactPow10[d.exponent] : kNearPow10Negative[-d.exponent]) : 0.0;
+  double slack = low * 0x1p-48;
+  double width = d.truncated ? scale * 1.01 : 0.0;
   float result = static_cast<float>(low - slack);
-  if (static_cast<float>(low + width * 1.01 + slack) != result) return false;
+  if (static_cast<float>(low + width + slack) != result) return false;
   value = d.negative ? -result : result;
   return true;
 }
