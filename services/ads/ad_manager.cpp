@@ -1,5 +1,6 @@
 #include "services/ads/ad_manager.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "client/client.h"

@@ -10,6 +10,7 @@
 // With no client host the clocks stand still for that frame.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "client/native_delegate.h"
 #include "foundation/util/singleton.h"

@@ -1,6 +1,7 @@
 #include "services/ads/ads_module.h"
 
 #include <charconv>
+#include <stdexcept>
 
 #include "client/client.h"
 #include "client/module_factory.h"

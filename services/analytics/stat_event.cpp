@@ -1,7 +1,7 @@
 #include "services/analytics/stat_event.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <typeinfo>
 
 #include "client/client.h"
 #include "client/native_module.h"
