@@ -41,10 +41,11 @@ void Stat(const std::string& event, const std::vector<std::any>& args = {});
 // of its buttons do nothing, so a double press while the dialog plays its closing animation
 // neither counts the game twice nor closes a second level of the stack.
 class LeavingDialog : public ZyUI::UIBehaviour {
- protected:
+ public:
   // A kept instance shown again starts afresh.
   void OnUISpawned() override { leaving_ = false; }
 
+ protected:
   bool leaving() const { return leaving_; }
   // False when a press already left; else the dialog is leaving from now on.
   bool StartLeaving();

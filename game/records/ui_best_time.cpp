@@ -4,6 +4,7 @@
 
 #include "client/client.h"
 #include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/ui/text.h"
 #include "foundation/crypto/player_prefs_aes.h"
