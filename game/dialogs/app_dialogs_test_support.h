@@ -47,6 +47,7 @@ class MenuTest : public ::testing::Test {
     StatEventLink::Trigger = savedStat_;
     Engine::SystemInfo::SetSystemLanguageOverride("");
     Engine::InputScript::Stop();
+    Engine::Random::SetSource(nullptr);
   }
 
   // Loads "Menu" and steps until the difficulty menu is open and has faded in.

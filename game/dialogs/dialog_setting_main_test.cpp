@@ -8,7 +8,9 @@
 #include "foundation/localization/text_helper.h"
 #include "game/dialogs/app_dialogs_test_support.h"
 #include "game/dialogs/setting_switch.h"
+#include "game/rules/board_cell.h"
 #include "game/rules/mod_cell.h"
+#include "game/screens/ui_time.h"
 
 namespace AppDialogsTesting {
 namespace {
@@ -25,6 +27,8 @@ class SettingTest : public MenuTest {
     world.StepSeconds(0.4f);  // the show transition
     return Top("Dialog_setting_main");
   }
+  using MenuTest::Tap;
+  void Tap(Engine::GameObject* go) { MenuTest::Tap(Centre(go)); }
   static bool Shown(Engine::GameObject* dialog, const std::string& path) { return Find(dialog, path)->activeSelf(); }
   static ModCell& Cell() { return *GameClient::Client::Ins()->Cell; }
   Engine::Dropdown* LanguageDropdown(Engine::GameObject* dialog) {
@@ -185,6 +189,32 @@ TEST_F(SettingTest, CloseStepsBackToWhatWasBelow) {
   world.StepSeconds(0.4f);
   EXPECT_EQ(Groups(), below);
   EXPECT_NE(MainGameBoard::Ins(), nullptr);
+}
+
+TEST_F(SettingTest, ClosedOverABoardItLeavesTheClockStoppedUntilTheNextTouch) {
+  StartMenu();
+  auto random = std::make_shared<Engine::ScriptedRandom>();  // seven mines along row 5
+  for (int x = 0; x < 7; ++x) random->PushInt(x).PushInt(5);
+  Engine::Random::SetSource(random);
+  Tap(MainGameBoard::Ins()->gameObject(), "BG/Button_Easy");
+  world.StepSeconds(0.6f);
+  Tap(Cell().CellAt(0, 0)->gameObject());
+  ASSERT_TRUE(UITime::isStartCoroutine);
+  world.StepSeconds(2);
+
+  Engine::GameObject* board = Top("GameBoard");
+  ASSERT_NE(board, nullptr);
+  Tap(board, "Top/Setting");
+  world.StepSeconds(0.4f);
+  EXPECT_FALSE(UITime::isStartCoroutine);
+  Tap(Top("Dialog_setting_main"), "Sprite/Button_ok");
+  world.StepSeconds(3);
+  EXPECT_EQ(Top("Dialog_setting_main"), nullptr);
+  EXPECT_FALSE(UITime::isStartCoroutine);
+  EXPECT_EQ(UITime::second, 2);
+
+  Tap(Cell().CellAt(0, 9)->gameObject());
+  EXPECT_TRUE(UITime::isStartCoroutine);
 }
 
 }  // namespace
