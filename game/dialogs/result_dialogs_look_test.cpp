@@ -5,6 +5,7 @@
 
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
+#include "foundation/crypto/player_prefs_aes.h"
 #include "foundation/localization/language_enum.h"
 #include "foundation/localization/text_helper.h"
 #include "game/dialogs/dialog_fail.h"
@@ -82,7 +83,10 @@ TEST_F(ResultLookTest, EveryKeyedTextFitsItsBoxInEveryLanguage) {
 
 TEST_F(ResultLookTest, Screenshots) {
   if (!std::getenv("ZY_SCREENSHOT_DIR")) GTEST_SKIP() << "ZY_SCREENSHOT_DIR not set";
+  ZyPlugin::Security::PlayerPrefsAES::SetInt("BestEasyTimeOfMinute", 1);  // a record to show
+  ZyPlugin::Security::PlayerPrefsAES::SetInt("BestEasyTimeOfSecond", 12);
   for (auto [w, h] : {std::pair{540, 960}, std::pair{1280, 720}}) {
+    // Phone and desktop shapes.
     Engine::Screen::SetResolution(w, h);
     Engine::Renderer::SetDevice(Engine::CreateOffscreenDevice(w, h));
     world.Step();
