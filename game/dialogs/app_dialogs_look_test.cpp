@@ -94,7 +94,7 @@ TEST_F(LookTest, Screenshots) {
   std::filesystem::create_directories(dir);
   StartMenu();
   auto shoot = [&](const std::string& file) {
-    Engine::Renderer::SetDevice(Engine::CreateOffscreenDevice(540, 960));
+    Engine::Renderer::SetDevice(Engine::CreateOffscreenDevice(Engine::Screen::width(), Engine::Screen::height()));
     world.Step();
     Engine::Renderer::SaveScreenshot((std::filesystem::path(dir) / file).string());
     Engine::Renderer::SetDevice(nullptr);
@@ -112,6 +112,22 @@ TEST_F(LookTest, Screenshots) {
       Close();
     }
   }
+  // A desktop window, and the settings over a board.
+  Menu()->ChangeLanguage(LanguageEnum::en);
+  Engine::Screen::SetResolution(1280, 720);
+  world.Step();
+  for (const Dialog& d : kDialogs) {
+    Open(d);
+    world.StepSeconds(0.5f);
+    shoot(std::string(d.name) + "_desktop.png");
+    Close();
+  }
+  Engine::Screen::SetResolution(540, 960);
+  Tap(MainGameBoard::Ins()->gameObject(), "BG/Button_Normal");
+  world.StepSeconds(0.6f);
+  Tap(Top("GameBoardNormal"), "Top/Setting");
+  world.StepSeconds(0.5f);
+  shoot("Dialog_setting_main_board.png");
 }
 
 }  // namespace
