@@ -15,6 +15,7 @@
 #include "game/screens/board_screens.h"
 #include "game/screens/ui_cell.h"
 #include "game/screens/ui_time.h"
+#include "game/shell/main_bg_manager.h"
 #include "game/shell/main_game_board.h"
 #include "game/shell/menu_shell_test_support.h"
 #include "game/shell/mod_menu.h"
@@ -163,6 +164,7 @@ TEST_F(MenuShell, ABoardOpensFromItsButtonAndItsClockStartsAtTheFirstTouch) {
   EXPECT_EQ(Client::Ins()->Cell->initMinsNumber, 7);
   EXPECT_EQ(TextAt(board, "Top/Time/Text"), "00:00");
   EXPECT_FALSE(UITime::isStartCoroutine);
+  EXPECT_FLOAT_EQ(MainBGManager::Ins()->flower->color.a, 0.58f) << "the menu background dims under a board";
 
   w.Press(board, "ScrollView/Board/Cells/Cell_3_4");
   EXPECT_TRUE(UITime::isStartCoroutine);
@@ -181,6 +183,7 @@ TEST_F(MenuShell, ABoardOpensFromItsButtonAndItsClockStartsAtTheFirstTouch) {
   EXPECT_FALSE(GameBoard::isEasyMode);
   EXPECT_TRUE(Client::Ins()->Cell->isFirst);
   EXPECT_EQ(Links::Calls().back(), "bottom banner sd");
+  EXPECT_FLOAT_EQ(MainBGManager::Ins()->flower->color.a, 1);
 }
 
 TEST_F(MenuShell, TheFaceShowsATapForHalfASecondAndAResultUntilItIsTapped) {
