@@ -138,6 +138,18 @@ TEST_F(SettingTest, PickingALanguageReTextsTheOpenDialogAndTheMenu) {
   EXPECT_EQ(TextOf(MainGameBoard::Ins()->gameObject(), "BG/Text_Title"), "지뢰 찾기");
   EXPECT_EQ(dropdown->captionText->text, "한국어");
 
+  // The last languages lie below the list's end: a swipe brings them up.
+  Tap(dialog, "Sprite/Row_Language/Dropdown");
+  Engine::GameObject* list = Find(dropdown->gameObject(), "Dropdown List");
+  Engine::Vector2 middle = Centre(list);
+  Engine::InputScript().Swipe(0, middle - Engine::Vector2(0, 120), middle + Engine::Vector2(0, 500), 20).Play();
+  world.Step(25);
+  item = dropdown->transform()->Find("Dropdown List/Viewport/Content/Item 15: العربية");
+  ASSERT_NE(item, nullptr);
+  Tap(Centre(item->gameObject()));
+  EXPECT_EQ(Localization::Language(), LanguageEnum::ar);
+  Menu()->ChangeLanguage(LanguageEnum::kr);
+
   // The language in use picked again switches nothing.
   world.log().Clear();
   dialog->GetComponent<DialogSettingMain>()->Change();
