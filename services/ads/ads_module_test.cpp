@@ -11,7 +11,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/localization/localization.h"
-#include "foundation/localization/localized_util.h"
 #include "game/dialogs/ad_links.h"
 #include "services/ads/ads_test_support.h"
 #include "ui/presentation/common_tip.h"
@@ -86,7 +85,7 @@ TEST_F(AdsModuleTest, NoReadyVideoShowsTheToastAndAnswersFalseBeforeReturning) {
   EXPECT_FALSE(pacing().isRewardAd);
   world().Step();
   ASSERT_NE(UI::CommonTip::Ins(), nullptr);
-  EXPECT_EQ(UI::CommonTip::Ins()->Content->text, LocalizedUtil::ToLocalized("Adnotready "));
+  EXPECT_EQ(UI::CommonTip::Ins()->Content->text, "The video is not ready yet. Please try again later.");
 }
 
 TEST_F(AdsModuleTest, WithoutThePacingAVideoStillPlays) {
