@@ -1,6 +1,5 @@
 #pragma once
-// The start scene "Menu": the menu shell's builder (game/shell/menu_scene.h) and the interstitial
-// pacing AdManager.
+// The start scene "Menu", as the menu shell builds it (game/shell/menu_scene.h).
 
 namespace App {
 

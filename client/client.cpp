@@ -123,8 +123,7 @@ void Client::OnDestroy() {
 }
 
 void Client::OnApplicationPause(bool paused) {
-  if (!IsInited() || !Notification) return;
-  if (auto hook = paused ? NotificationHooks::Register : NotificationHooks::Clean) hook(*Notification);
+  if (IsInited()) OnPauseResume.Invoke(paused);
 }
 
 }  // namespace GameClient

@@ -19,6 +19,7 @@
 #include "client/client_config.h"
 #include "client/module_factory.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 
 // The modules of the layers above the host are only declared here (module_factory.h).
@@ -35,12 +36,6 @@ class LoginModule;
 class IAPModule;
 class NotificationModule;
 class WordFilterModule;
-
-// Pause and resume reach the notification module through these, set where that module is defined.
-struct NotificationHooks {
-  static inline void (*Register)(NotificationModule&) = nullptr;
-  static inline void (*Clean)(NotificationModule&) = nullptr;
-};
 
 class Client : public Engine::Behaviour {
  public:
@@ -78,6 +73,10 @@ class Client : public Engine::Behaviour {
   WordFilterModule* WordFilter = nullptr;
   ::ModCell* Cell = nullptr;
   ::ModGameBoard* ModGameBoard = nullptr;
+
+  // Pause (true) and resume (false) once start-up is complete: the notification module
+  // schedules its notifications on one and cancels them on the other.
+  Engine::Event<bool> OnPauseResume;
 
  protected:
   void OnDestroy() override;

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "client/game_center_link.h"
+#include "backend/gamecenter/zy_game_center.h"
 #include "client/text_resource.h"
 #include "engine/core/debug.h"
 #include "foundation/crypto/des_util.h"
@@ -27,10 +27,6 @@ JObject::Ptr ReadBuildConfig() {
   }
 }
 
-std::optional<std::string> Address(std::optional<std::string> (*getter)()) {
-  return getter ? getter() : std::nullopt;
-}
-
 }  // namespace
 
 std::unique_ptr<ClientConfig> ClientConfig::Load() {
@@ -47,7 +43,7 @@ void ClientConfig::Set(JObject::Ptr data) {
   ShowFPS = (*data)["ShowFPS"]->OptBool(false);
   ZyGameAppID = (*data)["ZyGameAppID"]->OptString("");
   serverConfigListener_ =
-      GameCenterLink::OnConfigInited().Subscribe([this](JObject::Ptr config) { UpdateServerConfig(std::move(config)); });
+      ZyPlugin::ZyGameCenter::ZyGameCenter::OnConfigInited().Subscribe([this](JObject::Ptr config) { UpdateServerConfig(std::move(config)); });
 }
 
 ClientConfig::JToken::Ptr ClientConfig::operator[](std::string_view name) const {
@@ -91,8 +87,8 @@ void ClientConfig::Update() {
   SupportSNS = c["SupportSNS"]->OptBool(SupportSNS);
   SupportMoreGame = c["SupportMoreGame"]->OptBool(SupportMoreGame);
   SupportScan = c["SupportScan"]->OptBool(SupportScan);
-  CheckUpdateURL = Address(GameCenterLink::CheckUpdateURL);
-  FeedbackURL = Address(GameCenterLink::FeedBackURL);
+  CheckUpdateURL = ZyPlugin::ZyGameCenter::ZyGameCenter::CheckUpdateURL();
+  FeedbackURL = ZyPlugin::ZyGameCenter::ZyGameCenter::FeedBackURL();
   ShareURL = c["share_url"]->OptString(ShareURL);
   AdHideTime = c["AdHideTime"]->OptArray(nullptr);
   SafeTime = c["is_safe_time"]->OptInt(SafeTime);

@@ -6,7 +6,7 @@
 
 #include "client/client.h"
 #include "client/client_test_support.h"
-#include "client/game_center_link.h"
+#include "backend/gamecenter/zy_game_center.h"
 #include "foundation/crypto/des_util.h"
 #include "engine/assets/resources.h"
 #include "foundation/util/test_temp_dir.h"
@@ -21,21 +21,20 @@ JObject::Ptr Obj(const char* json) { return JObject::Parse(json); }
 std::optional<std::string> UpdateAddress() { return "https://games.example/api/update/check"; }
 std::optional<std::string> FeedbackAddress() { return "https://games.example/feedback?uid="; }
 
-// The game-service client's address getters for one test.
-class LinkedGameCenter {
+using ZyPlugin::ZyGameCenter::ZyGameCenter;
+
+// The game-service client's base address for one test.
+class GameCenterAt {
  public:
-  LinkedGameCenter() {
-    GameCenterLink::CheckUpdateURL = &UpdateAddress;
-    GameCenterLink::FeedBackURL = &FeedbackAddress;
-  }
-  ~LinkedGameCenter() {
-    GameCenterLink::CheckUpdateURL = nullptr;
-    GameCenterLink::FeedBackURL = nullptr;
-  }
+  GameCenterAt() { setenv("ZY_GAMECENTER_BASE_URL", "https://games.example", 1); }
+  ~GameCenterAt() { unsetenv("ZY_GAMECENTER_BASE_URL"); }
 };
 
 TEST(ClientConfig, EveryLayeredFieldStartsAtItsInitialValue) {
+  GameCenterAt center;
   ClientConfig c;
+  EXPECT_EQ(c.CheckUpdateURL, std::nullopt);
+  EXPECT_EQ(c.FeedbackURL, std::nullopt);
   c.Update();
   EXPECT_EQ(c.TypeName, "test");
   EXPECT_FALSE(c.CanAutoLogin || c.SupportPay || c.SupportQuit || c.SupportReview || c.UseZorv || c.IsPalvarin ||
@@ -49,8 +48,8 @@ TEST(ClientConfig, EveryLayeredFieldStartsAtItsInitialValue) {
   EXPECT_EQ(c.AdHideTime, nullptr);
   EXPECT_EQ(c.SafeTime, 120);
   EXPECT_EQ(c.IntInterval, 240);
-  EXPECT_EQ(c.CheckUpdateURL, std::nullopt);
-  EXPECT_EQ(c.FeedbackURL, std::nullopt);
+  EXPECT_EQ(c.CheckUpdateURL, UpdateAddress()) << "copied from the game-service client at every re-read";
+  EXPECT_EQ(c.FeedbackURL, FeedbackAddress());
 }
 
 // Lookups ask the third layer, then the server layer, then the native one; a JSON null falls through.
@@ -83,7 +82,7 @@ TEST(ClientConfig, LookupTakesTheHighestLayerWithAValidValue) {
 }
 
 TEST(ClientConfig, AMergeReadsEveryFieldAgain) {
-  LinkedGameCenter center;
+  GameCenterAt center;
   ClientConfig c;
   c.UpdateThirdConfig(Obj(R"({
     "TypeName": "google", "CanAutoLogin": true, "SupportPay": true, "SupportQuit": true,
@@ -138,7 +137,7 @@ TEST(ClientConfig, APriceOnlyUpdateStillRefreshesTheAddressesAndANullUpdateReads
   int changes = 0;
   c.OnChange = [&] { ++changes; };
   {
-    LinkedGameCenter center;
+    GameCenterAt center;
     c.UpdateNativeConfig(nullptr);
     EXPECT_EQ(c.CheckUpdateURL, std::nullopt);
     c.UpdateNativeConfig(Obj(R"({"IAPPrice": {"coin_1": "$0.99"}})"));
@@ -173,7 +172,7 @@ TEST(ClientConfig, TheGameServiceConfigurationFeedsTheServerLayer) {
   Testing::ClientWorld w;
   ClientConfig c;
   c.Set(JObject::New());
-  GameCenterLink::OnConfigInited()(Obj(R"({"is_time": 100})"));
+  ZyGameCenter::OnConfigInited()(Obj(R"({"is_time": 100})"));
   EXPECT_EQ(c.IntInterval, 100);
   EXPECT_EQ((*c.ServerConfig)["is_time"]->OptInt(0), 100);
 }
@@ -211,11 +210,11 @@ TEST(ClientConfig, AResourceThatDoesNotDecipherGivesTheDefaults) {
 TEST(ClientConfig, TheDestroyedHostNoLongerListensToTheGameServiceClient) {
   Testing::ClientWorld w;
   Client* host = Client::Create();
-  EXPECT_EQ(GameCenterLink::OnConfigInited().Count(), 1u);
+  EXPECT_EQ(ZyGameCenter::OnConfigInited().Count(), 1u);
   host->Destroy();
   w.world.Step();
-  EXPECT_EQ(GameCenterLink::OnConfigInited().Count(), 0u);
-  GameCenterLink::OnConfigInited()(JObject::New());
+  EXPECT_EQ(ZyGameCenter::OnConfigInited().Count(), 0u);
+  ZyGameCenter::OnConfigInited()(JObject::New());
 }
 
 }  // namespace

@@ -148,29 +148,20 @@ TEST_F(ClientStartUp, DataAndSaveDataThatCannotBeReadBecomeEmpty) {
   }
 }
 
-TEST(ClientHost, PauseAndResumeReachTheNotificationsOnlyAfterStartUp) {
+TEST(ClientHost, PauseAndResumeAreRaisedOnlyAfterStartUp) {
   ClientWorld w;
-  static std::vector<std::string> calls;
-  calls.clear();
-  auto savedRegister = NotificationHooks::Register;
-  auto savedClean = NotificationHooks::Clean;
-  NotificationHooks::Register = [](NotificationModule&) { calls.push_back("Register"); };
-  NotificationHooks::Clean = [](NotificationModule&) { calls.push_back("Clean"); };
-
+  std::vector<bool> heard;
   Client* host = Client::Create();
+  Engine::Subscription listening = host->OnPauseResume.Subscribe([&](bool paused) { heard.push_back(paused); });
   host->Init(nullptr);
-  ASSERT_NE(host->Notification, nullptr);
   w.world.Pause(true);
   w.world.Pause(false);
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(heard.empty());
   w.world.Step();
   ASSERT_TRUE(Client::IsInited());
   w.world.Pause(true);
   w.world.Pause(false);
-  EXPECT_EQ(calls, (std::vector<std::string>{"Register", "Clean"}));
-
-  NotificationHooks::Register = savedRegister;
-  NotificationHooks::Clean = savedClean;
+  EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
 // A start scene that makes and starts a host, as the menu shell does.

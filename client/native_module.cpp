@@ -122,8 +122,8 @@ void NativeModule::OnHandshake(const JObject::Ptr& answer, const std::function<v
   JObject::Ptr login = answer ? (*answer)["LoginData"]->GetObject() : nullptr;
   if (Client* host = Client::Ins()) {
     host->Config->UpdateNativeConfig(config ? config : JObject::New());
-    if (host->Login && LoginHooks::SetLoginData) LoginHooks::SetLoginData(*host->Login, login);
   }
+  OnLoginData.Invoke(login);
   if (cb) cb();
 }
 

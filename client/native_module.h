@@ -25,21 +25,17 @@
 
 #include "client/base_module.h"
 #include "client/native_delegate.h"
+#include "engine/core/event.h"
 #include "native/object.h"
 #include "native/proxy.h"
 
 namespace GameClient {
 
-class LoginModule;
-
-// The login module lives above the host; it sets this to take the handshake's login data
-// (null when the answer holds no object under "LoginData").
-struct LoginHooks {
-  static inline void (*SetLoginData)(LoginModule&, ZyPlugin::Data::Json::JObject::Ptr) = nullptr;
-};
-
 class NativeModule : public BaseModule {
  public:
+  // Raised with the handshake's login data (null when it has none); the login module takes it.
+  static inline Engine::Event<ZyPlugin::Data::Json::JObject::Ptr> OnLoginData;
+
   using JObject = ZyPlugin::Data::Json::JObject;
   using JArray = ZyPlugin::Data::Json::JArray;
   // ReportEvent's parameters in their order. Values: text, int (sent as an Integer), bool,

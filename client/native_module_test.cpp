@@ -71,20 +71,14 @@ TEST_F(BridgeTest, ARefusedFunctionThrowsAndRegistersNoCallback) {
 // Takes the handshake's login data as the login module does.
 class LoginDataProbe {
  public:
-  LoginDataProbe() : saved_(LoginHooks::SetLoginData) {
-    calls = 0;
-    data.reset();
-    LoginHooks::SetLoginData = [](LoginModule&, JObject::Ptr d) {
-      ++calls;
-      data = std::move(d);
-    };
-  }
-  ~LoginDataProbe() { LoginHooks::SetLoginData = saved_; }
-  static inline int calls = 0;
-  static inline JObject::Ptr data;
+  int calls = 0;
+  JObject::Ptr data;
 
  private:
-  void (*saved_)(LoginModule&, JObject::Ptr);
+  Engine::Subscription listening_ = NativeModule::OnLoginData.Subscribe([this](JObject::Ptr d) {
+    ++calls;
+    data = std::move(d);
+  });
 };
 
 TEST_F(BridgeTest, StartUpWaitsForTheInitAnswerAndTakesItsConfigAndLoginData) {

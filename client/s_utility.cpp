@@ -12,7 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/screen.h"
 #include "foundation/json/number_text.h"
-#include "ui/effects/tweens.h"
+#include "engine/tween/tweens.h"
 
 namespace GameClient {
 namespace {

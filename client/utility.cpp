@@ -84,7 +84,7 @@ void Utility::CheckBackKey() {
   if (!Engine::Input::GetKeyDown(Engine::KeyCode::Return) && !Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) return;
   if (Client::Ins()->Config->SupportQuit) return;  // the Android side handles it
   detectReturn = false;
-  if (ShowQuitDialog) ShowQuitDialog();
+  OnQuitRequest.Invoke();
 }
 
 }  // namespace GameClient

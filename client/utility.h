@@ -14,6 +14,7 @@
 
 #include "client/delegate.h"
 #include "client/update_timer.h"
+#include "engine/core/event.h"
 #include "foundation/util/singleton.h"
 
 namespace GameClient {
@@ -22,8 +23,8 @@ class Utility : public Singleton<Utility> {
  public:
   using Action = Delegate<>;
 
-  // DialogQuit::Show, set by the dialogs layer; until then the back key opens nothing.
-  static inline void (*ShowQuitDialog)() = nullptr;
+  // The back key asks for the quit dialog; the menu shell opens it.
+  static inline Engine::Event<> OnQuitRequest;
 
   // Several actions at one stamp run in registration order.
   void AddTimer(int64_t date, Action act);

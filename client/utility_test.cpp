@@ -131,11 +131,8 @@ class BackKey : public Timers {
  protected:
   BackKey() {
     quitDialogs = 0;
-    saved_ = Utility::ShowQuitDialog;
-    Utility::ShowQuitDialog = [] { ++quitDialogs; };
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
   }
-  ~BackKey() override { Utility::ShowQuitDialog = saved_; }
 
   void Press(Engine::KeyCode key) {
     Engine::Input::Queue(Engine::InputEvent::Key(key, true));
@@ -145,7 +142,7 @@ class BackKey : public Timers {
   }
 
  private:
-  void (*saved_)() = nullptr;
+  Engine::Subscription quitRequests_ = Utility::OnQuitRequest.Subscribe([] { ++quitDialogs; });
 };
 
 TEST_F(BackKey, OpensTheQuitDialogOnceUntilItIsClosed) {

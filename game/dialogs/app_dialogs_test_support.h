@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@
 #include "engine/ui/ui.h"
 #include "foundation/crypto/player_prefs_aes.h"
 #include "foundation/util/test_temp_dir.h"
-#include "game/records/stat_event_link.h"
+#include "game/records/stats_test_support.h"
 #include "game/shell/main_game_board.h"
 #include "game/shell/menu_scene.h"
 #include "game/shell/mod_menu.h"
@@ -34,17 +35,13 @@ class MenuTest : public ::testing::Test {
     Engine::Paths::SetStreamingAssetsPath(streaming.path());  // no language.txt
     Engine::SystemInfo::SetSystemLanguageOverride("en");
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+    // The game-service backend on a closed local port: its reports fail at once, off the network.
+    setenv("ZY_GAMECENTER_BASE_URL", "https://127.0.0.1:1", 1);
     Engine::SceneManager::RegisterBuilder("Menu", BuildMenuScene);
-    savedStat_ = StatEventLink::Trigger;
-    StatEventLink::Trigger = [](const std::string& event, const std::vector<std::any>& args) {
-      std::string line = event;
-      for (const std::any& a : args) line += " " + std::any_cast<std::string>(a);
-      Stats().push_back(line);
-    };
-    Stats().clear();
+    GameTesting::ClearStats();
   }
   ~MenuTest() override {
-    StatEventLink::Trigger = savedStat_;
+    unsetenv("ZY_GAMECENTER_BASE_URL");
     Engine::SystemInfo::SetSystemLanguageOverride("");
     Engine::InputScript::Stop();
     Engine::Random::SetSource(nullptr);
@@ -62,10 +59,8 @@ class MenuTest : public ::testing::Test {
     ASSERT_TRUE(done());
   }
 
-  static std::vector<std::string>& Stats() {
-    static std::vector<std::string> stats;
-    return stats;
-  }
+  static std::vector<std::string> Stats() { return GameTesting::Stats(); }
+  static void ClearStats() { GameTesting::ClearStats(); }
 
   static ModMenu* Menu() { return ZyUI::UIMod<ModMenu>::Ins(); }
   // Groups on the top page of the menu stack.
@@ -111,9 +106,6 @@ class MenuTest : public ::testing::Test {
   Engine::TestWorld world;
   ZyPlugin::Testing::TempDir data;
   ZyPlugin::Testing::TempDir streaming;
-
- private:
-  decltype(StatEventLink::Trigger) savedStat_;
 };
 
 }  // namespace AppDialogsTesting

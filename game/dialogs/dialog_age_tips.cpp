@@ -3,7 +3,6 @@
 #include "engine/core/registry.h"
 #include "game/shell/main_game_board.h"
 #include "game/shell/mod_menu.h"
-#include "game/shell/shell_links.h"
 
 ENGINE_REGISTER(DialogAgeTips, "DialogAgeTips", ZyUI::UIBehaviour) {
   t.Method("OnClickCloseBtn", &DialogAgeTips::OnClickCloseBtn);
@@ -11,10 +10,7 @@ ENGINE_REGISTER(DialogAgeTips, "DialogAgeTips", ZyUI::UIBehaviour) {
 
 namespace {
 
-[[maybe_unused]] const bool kLinked = [] {
-  ShellLinks::ShowAgeTips = [] { DialogAgeTips::Show(); };
-  return true;
-}();
+[[maybe_unused]] const bool kCloseRequest = UI::ReverseUIEvents::Add(9, DialogAgeTips::ReverseUIEvent);
 
 }  // namespace
 

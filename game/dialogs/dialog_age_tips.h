@@ -2,13 +2,13 @@
 // DialogAgeTips: the age notice opened from the difficulty menu. Its close button raises the
 // close request, which returns the menu stack to the difficulty menu.
 //   DialogAgeTips::Show();
-#include "ui/presentation/dialog_events.h"
+#include "ui/presentation/reverse_ui_events.h"
 #include "ui/stack/ui_behaviour.h"
 
 class DialogAgeTips : public ZyUI::UIBehaviour {
  public:
   using OnReverseUIHandler = UI::OnReverseUIHandler;
-  static inline Engine::Event<UI::Action>& ReverseUIEvent = UI::ReverseUIEvents::DialogAgeTips;
+  static inline UI::ReverseUIEvent ReverseUIEvent;
 
   static void Show();
   void OnClickCloseBtn();

@@ -2,11 +2,18 @@
 
 #include "engine/core/registry.h"
 #include "game/rules/mod_cell.h"
+#include "services/analytics/stat_event.h"
 
 ENGINE_REGISTER(DialogFail, "DialogFail", ZyUI::UIBehaviour) {
   t.Method("OnBackToGame", &DialogFail::OnBackToGame);
   t.Method("OnClickNewGame", &DialogFail::OnClickNewGame);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kCloseRequest = UI::ReverseUIEvents::Add(7, DialogFail::ReverseUIEvent);
+
+}  // namespace
 
 void DialogFail::Show() { Group = DialogSupport::Overlay("UI/Dialog_Fail"); }
 
@@ -23,5 +30,5 @@ void DialogFail::OnClickNewGame() {
   DialogSupport::LogGameCount();
   DialogSupport::BackToMenu();
   DialogSupport::ShowInterAds();
-  DialogSupport::Stat("Ad_Is_fail_Reopen_Play");
+  GameClient::StatEvent::Ad_Is_fail_Reopen_Play.Trigger();
 }

@@ -6,15 +6,17 @@
 #include <functional>
 
 #include "game/dialogs/dialog_support.h"
-#include "game/screens/board_dialogs.h"
+#include "engine/core/event.h"
+#include "services/analytics/stat_event.h"
+#include "ui/presentation/reverse_ui_events.h"
 
 class DialogFail : public LeavingDialog {
  public:
   using OnReverseUIHandler = UI::OnReverseUIHandler;
   using OnFailResetGameHandler = std::function<void()>;
-  static inline Engine::Event<UI::Action>& ReverseUIEvent = UI::ReverseUIEvents::DialogFail;
+  static inline UI::ReverseUIEvent ReverseUIEvent;
   // The replay: the clock resets and the face turns normal.
-  static inline Engine::Event<>& ResetGameEvent = BoardDialogs::DialogFail_ResetGameEvent;
+  static inline Engine::Event<> ResetGameEvent;
   // The group of the last Show.
   static inline ZyUI::UIGroupPtr Group;
 
@@ -27,6 +29,6 @@ class DialogFail : public LeavingDialog {
   UI::Action closeBack_ = [] {
     DialogSupport::Back();
     DialogSupport::ShowInterAds();
-    DialogSupport::Stat("Ad_Is_fail_Reopen_Play");
+    GameClient::StatEvent::Ad_Is_fail_Reopen_Play.Trigger();
   };
 };

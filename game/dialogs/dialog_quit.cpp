@@ -12,10 +12,7 @@ ENGINE_REGISTER(DialogQuit, "DialogQuit", ZyUI::UIBehaviour) {
 
 namespace {
 
-[[maybe_unused]] const bool kLinked = [] {
-  GameClient::Utility::ShowQuitDialog = [] { DialogQuit::Show(); };
-  return true;
-}();
+[[maybe_unused]] const bool kCloseRequest = UI::ReverseUIEvents::Add(10, DialogQuit::ReverseUIEvent);
 
 }  // namespace
 

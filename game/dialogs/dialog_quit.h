@@ -6,14 +6,14 @@
 //   DialogQuit::Show();
 #include <functional>
 
-#include "ui/presentation/dialog_events.h"
+#include "ui/presentation/reverse_ui_events.h"
 #include "ui/stack/ui_behaviour.h"
 
 class DialogQuit : public ZyUI::UIBehaviour {
  public:
   using OnReverseUIHandler = UI::OnReverseUIHandler;
   // Never raised: both buttons close the dialog themselves.
-  static inline Engine::Event<UI::Action>& ReverseUIEvent = UI::ReverseUIEvents::DialogQuit;
+  static inline UI::ReverseUIEvent ReverseUIEvent;
 
   static void Show();
 

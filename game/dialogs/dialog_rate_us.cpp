@@ -10,6 +10,12 @@ ENGINE_REGISTER(DialogRateUs, "DialogRateUs", ZyUI::UIBehaviour) {
   t.Method("OnClickRate", &DialogRateUs::OnClickRate);
 }
 
+namespace {
+
+[[maybe_unused]] const bool kCloseRequest = UI::ReverseUIEvents::Add(3, DialogRateUs::ReverseUIEvent);
+
+}  // namespace
+
 void DialogRateUs::Show() {
   if (ModMenu* menu = ZyUI::UIMod<ModMenu>::Ins()) menu->Overlay({"UI/Panel", "UI/Dialog_Rate_us"});
 }

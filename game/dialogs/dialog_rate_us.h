@@ -3,13 +3,13 @@
 // Later and Rate raise the close request, which returns the menu stack to the difficulty menu;
 // nothing is stored or sent.
 //   DialogRateUs::Show();
-#include "ui/presentation/dialog_events.h"
+#include "ui/presentation/reverse_ui_events.h"
 #include "ui/stack/ui_behaviour.h"
 
 class DialogRateUs : public ZyUI::UIBehaviour {
  public:
   using OnReverseUIHandler = UI::OnReverseUIHandler;
-  static inline Engine::Event<UI::Action>& ReverseUIEvent = UI::ReverseUIEvents::DialogRateUs;
+  static inline UI::ReverseUIEvent ReverseUIEvent;
 
   static void Show();
   void OnClickLate();

@@ -5,7 +5,6 @@
 #include "foundation/crypto/player_prefs_aes.h"
 #include "game/dialogs/dialog_resurrection.h"
 #include "game/dialogs/dialog_victory.h"
-#include "game/rules/board_outlets.h"
 #include "game/rules/mod_cell.h"
 
 ENGINE_REGISTER(DialogRateUsInGame, "DialogRateUsInGame", ZyUI::UIBehaviour) {
@@ -17,10 +16,7 @@ ENGINE_REGISTER(DialogRateUsInGame, "DialogRateUsInGame", ZyUI::UIBehaviour) {
 
 namespace {
 
-[[maybe_unused]] const bool kLinked = [] {
-  BoardOutlets::ShowRateUsInGame = [] { DialogRateUsInGame::Show(); };
-  return true;
-}();
+[[maybe_unused]] const bool kCloseRequest = UI::ReverseUIEvents::Add(4, DialogRateUsInGame::ReverseUIEvent);
 
 }  // namespace
 

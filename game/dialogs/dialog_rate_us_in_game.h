@@ -7,6 +7,7 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/ref.h"
 #include "game/dialogs/dialog_support.h"
+#include "ui/presentation/reverse_ui_events.h"
 
 namespace Engine {
 class GameObject;
@@ -15,7 +16,7 @@ class GameObject;
 class DialogRateUsInGame : public LeavingDialog {
  public:
   using OnReverseUIHandler = UI::OnReverseUIHandler;
-  static inline Engine::Event<UI::Action>& ReverseUIEvent = UI::ReverseUIEvents::DialogRateUsInGame;
+  static inline UI::ReverseUIEvent ReverseUIEvent;
 
   Engine::Ref<Engine::GameObject> Late;        // the Later button, shown after 3 s
   Engine::Ref<Engine::GameObject> Late_false;  // its stand-in until then

@@ -4,12 +4,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
-#include "game/dialogs/ad_links.h"
+#include "client/client.h"
+#include "services/ads/ads_module.h"
 #include "game/dialogs/dialog_fail.h"
 #include "game/dialogs/dialog_support.h"
-#include "game/rules/board_outlets.h"
 #include "game/rules/mod_cell.h"
 #include "game/shell/main_game_board.h"
+#include "services/analytics/stat_event.h"
 
 ENGINE_REGISTER(DialogResurrection, "DialogResurrection", Engine::Behaviour) {
   t.Field("onThanks", &DialogResurrection::onThanks);
@@ -19,10 +20,7 @@ ENGINE_REGISTER(DialogResurrection, "DialogResurrection", Engine::Behaviour) {
 
 namespace {
 
-[[maybe_unused]] const bool kLinked = [] {
-  BoardOutlets::ShowResurrection = [] { DialogResurrection::Show(); };
-  return true;
-}();
+[[maybe_unused]] const bool kCloseRequest = UI::ReverseUIEvents::Add(6, DialogResurrection::ReverseUIEvent);
 
 }  // namespace
 
@@ -40,10 +38,15 @@ Engine::Routine DialogResurrection::OfferNoThanks() {
 void DialogResurrection::OnClickAds() {
   if (asked_ || answered_) return;
   asked_ = true;
-  DialogSupport::Stat("Level_revive", {std::string("id"), MainGameBoard::curMode});
-  DialogSupport::Stat("Ad_Reward_Reopen_Click");
+  GameClient::StatEvent::Level_revive.Trigger({std::string("id"), MainGameBoard::curMode});
+  GameClient::StatEvent::Ad_Reward_Reopen_Click.Trigger();
   Engine::Ref<DialogResurrection> self(this);
-  AdLinks::ShowVideo("", nullptr, [self](const ZyPlugin::Data::Json::JObject::Ptr&) {
+  GameClient::Client* host = GameClient::Client::Ins();
+  if (!host || !host->Ads) {
+    Engine::Debug::LogError("[AdModule]: there is no ad module");
+    return;
+  }
+  host->Ads->ShowVideo("", nullptr, [self](const ZyPlugin::Data::Json::JObject::Ptr&) {
     if (self) self->OnVideoFinished();
   });
 }
@@ -51,7 +54,7 @@ void DialogResurrection::OnClickAds() {
 void DialogResurrection::OnVideoFinished() {
   if (answered_ || !DialogSupport::IsOnTop(gameObject())) return;
   answered_ = true;
-  DialogSupport::Stat("Ad_Reward_Reopen_Finish");
+  GameClient::StatEvent::Ad_Reward_Reopen_Finish.Trigger();
   DialogSupport::Back();
   if (ModCell* cell = DialogSupport::Cell()) cell->Resurrection();
   DialogSupport::CountGame();

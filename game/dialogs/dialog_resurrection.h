@@ -11,7 +11,8 @@
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/ref.h"
-#include "ui/presentation/dialog_events.h"
+#include "ui/presentation/reverse_ui_events.h"
+#include "ui/presentation/tween_on_game_over.h"
 
 namespace Engine {
 class GameObject;
@@ -21,9 +22,9 @@ class DialogResurrection : public Engine::Behaviour {
  public:
   using OnReverseUIHandler = UI::OnReverseUIHandler;
   // Never raised: both buttons close the offer themselves.
-  static inline Engine::Event<UI::Action>& ReverseUIEvent = UI::ReverseUIEvents::DialogResurrection;
+  static inline UI::ReverseUIEvent ReverseUIEvent;
   // Raised right after the defeat dialog opened; its pop animation listens.
-  static const GameClient::ClientEvent& TweenOnGameOver() { return UI::DialogEvents::TweenOnGameOver(); }
+  static const GameClient::ClientEvent& TweenOnGameOver() { return ::TweenOnGameOver::GameOverEvent(); }
 
   // The No Thanks button, shown 1.5 s after the offer becomes active.
   Engine::Ref<Engine::GameObject> onThanks;

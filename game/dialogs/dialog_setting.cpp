@@ -13,6 +13,12 @@ ENGINE_REGISTER(DialogSetting, "DialogSetting", Engine::Behaviour) {
   t.Method("OnClose", &DialogSetting::OnClose);
 }
 
+namespace {
+
+[[maybe_unused]] const bool kCloseRequest = UI::ReverseUIEvents::Add(5, DialogSetting::ReverseUIEvent);
+
+}  // namespace
+
 void DialogSetting::Show() {
   if (ModMenu* menu = ZyUI::UIMod<ModMenu>::Ins()) menu->Overlay({"UI/Panel", "UI/Dialog_setting"});
 }

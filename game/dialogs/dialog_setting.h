@@ -5,8 +5,8 @@
 //   DialogSetting::Show();
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "game/screens/board_dialogs.h"
-#include "ui/presentation/dialog_events.h"
+#include "engine/core/event.h"
+#include "ui/presentation/reverse_ui_events.h"
 
 namespace Engine {
 class GameObject;
@@ -15,9 +15,9 @@ class GameObject;
 class DialogSetting : public Engine::Behaviour {
  public:
   using OnReverseUIHandler = UI::OnReverseUIHandler;
-  static inline Engine::Event<UI::Action>& ReverseUIEvent = UI::ReverseUIEvents::DialogSetting;
+  static inline UI::ReverseUIEvent ReverseUIEvent;
   // The clock hears it and starts.
-  static inline Engine::Event<>& OnContinueGameTimeEvent = BoardDialogs::DialogSetting_OnContinueGameTimeEvent;
+  static inline Engine::Event<> OnContinueGameTimeEvent;
 
   Engine::Ref<Engine::GameObject> toggleOffVibrator;
   Engine::Ref<Engine::GameObject> toggleOnVibrator;

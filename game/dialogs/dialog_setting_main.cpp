@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "client/client.h"
-#include "client/game_center_link.h"
+#include "backend/gamecenter/zy_game_center.h"
 #include "client/native_module.h"
 #include "engine/assets/data_asset.h"
 #include "engine/assets/resources.h"
@@ -12,9 +12,7 @@
 #include "engine/ui/dropdown.h"
 #include "foundation/localization/localization.h"
 #include "game/dialogs/setting_switch.h"
-#include "game/screens/board_dialogs.h"
 #include "game/shell/mod_menu.h"
-#include "game/shell/shell_links.h"
 
 ENGINE_REGISTER(DialogSettingMain, "DialogSettingMain", ZyUI::UIBehaviour) {
   t.Field("dropDownItem", &DialogSettingMain::dropDownItem);
@@ -34,11 +32,7 @@ using ZyPlugin::Localization::Localization;
 
 namespace {
 
-[[maybe_unused]] const bool kLinked = [] {
-  ShellLinks::ShowSettingMain = [] { DialogSettingMain::Show(); };
-  BoardDialogs::ShowSettingMain = [] { DialogSettingMain::Show(); };
-  return true;
-}();
+[[maybe_unused]] const bool kCloseRequest = UI::ReverseUIEvents::Add(0, DialogSettingMain::ReverseUIEvent);
 
 void OpenPage(const std::string& url) {
   GameClient::Client* host = GameClient::Client::Ins();
@@ -107,6 +101,5 @@ void DialogSettingMain::OnClickPrivacyPolicy() { OpenPage(OpenServiceURL("ucente
 
 void DialogSettingMain::OnClickFeedBack() {
   // The game-service client builds the address with each query value percent-encoded.
-  auto url = GameClient::GameCenterLink::FeedBackURL ? GameClient::GameCenterLink::FeedBackURL() : std::nullopt;
-  if (url) OpenPage(*url);
+  OpenPage(ZyPlugin::ZyGameCenter::ZyGameCenter::FeedBackURL());
 }

@@ -11,7 +11,7 @@
 
 #include "engine/core/ref.h"
 #include "foundation/localization/language_enum.h"
-#include "ui/presentation/dialog_events.h"
+#include "ui/presentation/reverse_ui_events.h"
 #include "ui/stack/ui_behaviour.h"
 
 namespace Engine {
@@ -22,7 +22,7 @@ class GameObject;
 class DialogSettingMain : public ZyUI::UIBehaviour {
  public:
   using OnReverseUIHandler = UI::OnReverseUIHandler;
-  static inline Engine::Event<UI::Action>& ReverseUIEvent = UI::ReverseUIEvents::DialogSettingMain;
+  static inline UI::ReverseUIEvent ReverseUIEvent;
 
   // The dropdown's options, by index.
   static const std::array<ZyPlugin::Localization::LanguageEnum, 16>& Languages();

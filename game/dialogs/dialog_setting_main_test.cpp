@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "client/game_center_link.h"
+#include "backend/gamecenter/zy_game_center.h"
 #include "engine/ui/dropdown.h"
 #include "foundation/localization/localization.h"
 #include "foundation/localization/text_helper.h"
@@ -88,7 +88,7 @@ TEST_F(SettingTest, ASwitchWhoseSettingAlreadyHasItsValueOnlyShowsItsPair) {
     bool sound = std::string(c.path).find("Sound") != std::string::npos;
     (sound ? Cell().IsSound : Cell().IsVibrator) = turnsOn;  // already what the switch sets
     PlayerPrefsAES::SetBool(sound ? "Sound" : "Vibrator", !turnsOn);
-    Stats().clear();
+    ClearStats();
     world.log().Clear();
     sw->OnClick();
     EXPECT_TRUE(Shown(dialog, c.shown)) << c.path;
@@ -174,7 +174,7 @@ TEST_F(SettingTest, TheStoredLanguageIsShownWhateverItsCase) {
 TEST_F(SettingTest, TheLicenceAndPrivacyPagesJoinTheBaseAddressWithOneSlash) {
   StartMenu();
   Engine::GameObject* dialog = OpenSettings();
-  GameClient::GameCenterLink::FeedBackURL = [] { return std::optional<std::string>("https://gc.example/feedback?uid=a%20b"); };
+  setenv("ZY_GAMECENTER_BASE_URL", "https://gc.example", 1);
   for (const char* base : {"https://open.example", "https://open.example/", "https://open.example//"}) {
     setenv("ZY_ZRPASS_BASE_URL", base, 1);
     Native::Desktop::Ins().Reset();
@@ -185,10 +185,11 @@ TEST_F(SettingTest, TheLicenceAndPrivacyPagesJoinTheBaseAddressWithOneSlash) {
     ASSERT_EQ(calls.size(), 3u) << base;
     EXPECT_EQ(calls[0].StringArg(0), "https://open.example/ucenter/user/license.html") << base;
     EXPECT_EQ(calls[1].StringArg(0), "https://open.example/ucenter/user/privacy.html") << base;
-    EXPECT_EQ(calls[2].StringArg(0), "https://gc.example/feedback?uid=a%20b");
+    EXPECT_EQ(calls[2].StringArg(0), ZyPlugin::ZyGameCenter::ZyGameCenter::FeedBackURL());
+    EXPECT_EQ(calls[2].StringArg(0).rfind("https://gc.example/feedback?appId=", 0), 0u);
   }
   unsetenv("ZY_ZRPASS_BASE_URL");
-  GameClient::GameCenterLink::FeedBackURL = nullptr;
+  setenv("ZY_GAMECENTER_BASE_URL", "https://127.0.0.1:1", 1);
 }
 
 TEST_F(SettingTest, CloseStepsBackToWhatWasBelow) {

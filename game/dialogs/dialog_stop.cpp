@@ -5,6 +5,7 @@
 #include "engine/core/registry.h"
 #include "game/screens/ui_time.h"
 #include "game/shell/main_game_board.h"
+#include "services/analytics/stat_event.h"
 
 ENGINE_REGISTER(DialogStop, "DialogStop", ZyUI::UIBehaviour) {
   t.Method("OnBackToGame", &DialogStop::OnBackToGame);
@@ -13,10 +14,7 @@ ENGINE_REGISTER(DialogStop, "DialogStop", ZyUI::UIBehaviour) {
 
 namespace {
 
-[[maybe_unused]] const bool kLinked = [] {
-  BoardDialogs::ShowStop = [] { DialogStop::Show(); };
-  return true;
-}();
+[[maybe_unused]] const bool kCloseRequest = UI::ReverseUIEvents::Add(1, DialogStop::ReverseUIEvent);
 
 }  // namespace
 
@@ -32,7 +30,7 @@ void DialogStop::OnBackToGame() {
 
 void DialogStop::OnClickNewGame() {
   if (!StartLeaving()) return;
-  DialogSupport::Stat("Level_Start_Again", {std::string("id"), MainGameBoard::curMode, std::string("time"),
+  GameClient::StatEvent::Level_Start_Again.Trigger({std::string("id"), MainGameBoard::curMode, std::string("time"),
                                             UITime::second + UITime::minute * 60});
   DialogSupport::CountGame();
   DialogSupport::BackToMenu();

@@ -6,15 +6,17 @@
 #include <functional>
 
 #include "game/dialogs/dialog_support.h"
-#include "game/screens/board_dialogs.h"
+#include "engine/core/event.h"
+#include "services/analytics/stat_event.h"
+#include "ui/presentation/reverse_ui_events.h"
 
 class DialogStop : public LeavingDialog {
  public:
   using OnReverseUIHandler = UI::OnReverseUIHandler;
   using OnContinueGameTimeHandler = std::function<void()>;
-  static inline Engine::Event<UI::Action>& ReverseUIEvent = UI::ReverseUIEvents::DialogStop;
+  static inline UI::ReverseUIEvent ReverseUIEvent;
   // The return to the game while the clock stands: the clock starts again.
-  static inline Engine::Event<>& OnContinueGameTimeEvent = BoardDialogs::DialogStop_OnContinueGameTimeEvent;
+  static inline Engine::Event<> OnContinueGameTimeEvent;
 
   static void Show();
 
@@ -23,7 +25,7 @@ class DialogStop : public LeavingDialog {
 
  private:
   UI::Action closeBack_ = [] {
-    DialogSupport::Stat("Ad_Is_Replay_Play");
+    GameClient::StatEvent::Ad_Is_Replay_Play.Trigger();
     DialogSupport::Back();
     DialogSupport::ShowInterAds();
   };

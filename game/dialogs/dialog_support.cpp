@@ -2,17 +2,15 @@
 
 #include "client/client.h"
 #include "engine/core/debug.h"
-#include "game/dialogs/ad_links.h"
-#include "game/records/stat_event_link.h"
+#include "game/ads/ad_manager.h"
 #include "game/rules/mod_cell.h"
 #include "game/shell/main_game_board.h"
 
-class ModMenu;
 
 namespace DialogSupport {
 
 ZyUI::UIMod<>* Menu() {
-  ZyUI::UIMod<>* menu = ZyUI::UIMod<ModMenu>::Stack();
+  ZyUI::UIMod<>* menu = ZyUI::UIMod<>::MenuStack();
   if (!menu) Engine::Debug::LogError("there is no menu stack for the dialogs");
   return menu;
 }
@@ -31,7 +29,7 @@ void BackToMenu() {
 }
 
 bool IsOnTop(const Engine::GameObject* instance) {
-  ZyUI::UIMod<>* menu = ZyUI::UIMod<ModMenu>::Stack();
+  ZyUI::UIMod<>* menu = ZyUI::UIMod<>::MenuStack();
   if (!menu || menu->Pages.empty() || menu->Pages.back()->Groups.empty()) return false;
   for (const ZyUI::UIItem& item : menu->Pages.back()->Groups.back()->Items)
     if (item.Instance.get() == instance) return true;
@@ -48,13 +46,12 @@ void CountGame() { ++MainGameBoard::GameCount; }
 void LogGameCount() { Engine::Debug::Log("MainGameBoard.GameCount" + std::to_string(MainGameBoard::GameCount)); }
 
 void ShowInterAds() {
-  static const AdLinks::Callback finish = [](const ZyPlugin::Data::Json::JObject::Ptr&) {
+  static const GameClient::AdManager::Callback finish = [](const ZyPlugin::Data::Json::JObject::Ptr&) {
     if (ModCell* cell = Cell()) cell->isStartTime = true;
   };
-  AdLinks::ShowInterAds("", nullptr, finish);
+  if (GameClient::AdManager* pacing = GameClient::AdManager::Ins()) pacing->ShowInterAds("", nullptr, finish);
+  else Engine::Debug::LogError("there is no interstitial pacing in the scene");
 }
-
-void Stat(const std::string& event, const std::vector<std::any>& args) { StatEventLink::Trigger(event, args); }
 
 }  // namespace DialogSupport
 

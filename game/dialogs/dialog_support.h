@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "ui/presentation/dialog_events.h"
+#include "ui/presentation/reverse_ui_events.h"
 #include "ui/stack/ui_behaviour.h"
 #include "ui/stack/ui_group.h"
 #include "ui/stack/ui_mod.h"
@@ -32,8 +32,6 @@ void CountGame();
 void LogGameCount();
 // A paced interstitial; when it is done the pacing's interval clock runs again.
 void ShowInterAds();
-// An analytics event with key and value pairs.
-void Stat(const std::string& event, const std::vector<std::any>& args = {});
 
 }  // namespace DialogSupport
 

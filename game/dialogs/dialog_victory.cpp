@@ -2,8 +2,8 @@
 
 #include "engine/core/registry.h"
 #include "engine/ui/text.h"
-#include "game/rules/board_outlets.h"
 #include "game/rules/mod_cell.h"
+#include "services/analytics/stat_event.h"
 
 ENGINE_REGISTER(Dialog_Victory, "Dialog_Victory", ZyUI::UIBehaviour) {
   t.Field("BestTime", &Dialog_Victory::BestTime);
@@ -13,10 +13,7 @@ ENGINE_REGISTER(Dialog_Victory, "Dialog_Victory", ZyUI::UIBehaviour) {
 
 namespace {
 
-[[maybe_unused]] const bool kLinked = [] {
-  BoardOutlets::ShowVictory = [] { Dialog_Victory::Show(); };
-  return true;
-}();
+[[maybe_unused]] const bool kCloseRequest = UI::ReverseUIEvents::Add(8, Dialog_Victory::ReverseUIEvent);
 
 }  // namespace
 
@@ -37,5 +34,5 @@ void Dialog_Victory::OnClickNewGame() {
   DialogSupport::LogGameCount();
   DialogSupport::BackToMenu();
   DialogSupport::ShowInterAds();
-  DialogSupport::Stat("Ad_Is_Win_Play");
+  GameClient::StatEvent::Ad_Is_Win_Play.Trigger();
 }

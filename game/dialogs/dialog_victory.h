@@ -7,7 +7,9 @@
 
 #include "engine/core/ref.h"
 #include "game/dialogs/dialog_support.h"
-#include "game/screens/board_dialogs.h"
+#include "engine/core/event.h"
+#include "services/analytics/stat_event.h"
+#include "ui/presentation/reverse_ui_events.h"
 
 namespace Engine {
 class Text;
@@ -17,9 +19,9 @@ class Dialog_Victory : public LeavingDialog {
  public:
   using OnReverseUIHandler = UI::OnReverseUIHandler;
   using OnWinResetGameHandler = std::function<void()>;
-  static inline Engine::Event<UI::Action>& ReverseUIEvent = UI::ReverseUIEvents::Dialog_Victory;
+  static inline UI::ReverseUIEvent ReverseUIEvent;
   // The replay: the clock resets and the face turns normal.
-  static inline Engine::Event<>& OnWinResetGameEvent = BoardDialogs::Dialog_Victory_OnWinResetGameEvent;
+  static inline Engine::Event<> OnWinResetGameEvent;
   // The group of the last Show.
   static inline ZyUI::UIGroupPtr Group;
 
@@ -34,6 +36,6 @@ class Dialog_Victory : public LeavingDialog {
   UI::Action closeBack_ = [] {
     DialogSupport::Back();
     DialogSupport::ShowInterAds();
-    DialogSupport::Stat("Ad_Is_Win_Play");
+    GameClient::StatEvent::Ad_Is_Win_Play.Trigger();
   };
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +21,7 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "foundation/util/test_temp_dir.h"
-#include "game/records/stat_event_link.h"
+#include "game/records/stats_test_support.h"
 #include "game/records/ui_best_time.h"
 #include "game/rules/mod_cell.h"
 #include "game/screens/ui_time.h"
@@ -39,21 +40,8 @@ inline const std::vector<Pos> kWall = {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {
 // Seven mines in the top-right corner: a tap at (0, 0) opens every other cell and wins.
 inline const std::vector<Pos> kCorner = {{7, 9}, {6, 9}, {5, 9}, {7, 8}, {6, 8}, {5, 8}, {7, 7}};
 
-inline std::vector<std::string>& Stats() {
-  static std::vector<std::string> stats;
-  return stats;
-}
-
-inline std::string Words(const std::string& event, const std::vector<std::any>& args) {
-  std::string s = event;
-  for (const std::any& a : args) {
-    s += ' ';
-    if (auto* t = std::any_cast<std::string>(&a)) s += *t;
-    else if (auto* n = std::any_cast<int>(&a)) s += std::to_string(*n);
-    else s += '?';
-  }
-  return s;
-}
+using GameTesting::ClearStats;
+using GameTesting::Stats;
 
 class GameTest : public ::testing::Test {
  protected:
@@ -64,13 +52,13 @@ class GameTest : public ::testing::Test {
     Engine::Paths::SetStreamingAssetsPath(streaming.path());  // no language.txt: the device's, English
     Engine::SystemInfo::SetSystemLanguageOverride("en");
     ResetGameState();
-    savedStat_ = StatEventLink::Trigger;
-    StatEventLink::Trigger = [](const std::string& e, const std::vector<std::any>& a) { Stats().push_back(Words(e, a)); };
+    // The game-service backend on a closed local port: its reports fail at once, off the network.
+    setenv("ZY_GAMECENTER_BASE_URL", "https://127.0.0.1:1", 1);
     Engine::SceneManager::RegisterBuilder("Menu", BuildMenuScene);
     StartMenu();
   }
   ~GameTest() override {
-    StatEventLink::Trigger = savedStat_;
+    unsetenv("ZY_GAMECENTER_BASE_URL");
     Engine::SystemInfo::SetSystemLanguageOverride("");
     Engine::InputScript::Stop();
     Engine::Random::SetSource(nullptr);
@@ -84,7 +72,7 @@ class GameTest : public ::testing::Test {
     UIBestTime::NumberOfWinsInHardMode = UIBestTime::NumberOfWinsInExpertMode = 0;
     UITime::minute = UITime::second = UITime::hour = 0;
     UITime::isStartCoroutine = false;
-    Stats().clear();
+    ClearStats();
   }
 
   void StartMenu() {
@@ -153,6 +141,7 @@ class GameTest : public ::testing::Test {
     LayMines(mines);
     Press(Find("MainGameBoard", "BG/Button_Easy"));
     world.StepSeconds(0.6f);
+    ClearStats();  // the level start
   }
   static void LayMines(const std::vector<Pos>& mines) {
     auto random = std::make_shared<Engine::ScriptedRandom>();
@@ -174,7 +163,6 @@ class GameTest : public ::testing::Test {
   ZyPlugin::Testing::TempDir streaming;
 
  private:
-  decltype(StatEventLink::Trigger) savedStat_;
 };
 
 }  // namespace DialogTesting

@@ -4,7 +4,6 @@
 
 #include "engine/ui/image.h"
 #include "foundation/crypto/player_prefs_aes.h"
-#include "game/dialogs/ad_links.h"
 #include "game/dialogs/game_test_support.h"
 
 namespace DialogTesting {
@@ -32,7 +31,8 @@ class ResultDialogsTest : public GameTest {
     return go && go->activeInHierarchy();
   }
   size_t CountStats(const std::string& event) const {
-    return std::count_if(Stats().begin(), Stats().end(), [&](const std::string& s) { return s.rfind(event, 0) == 0; });
+    std::vector<std::string> stats = Stats();
+    return std::count_if(stats.begin(), stats.end(), [&](const std::string& s) { return s.rfind(event, 0) == 0; });
   }
 };
 
@@ -61,7 +61,7 @@ TEST_F(ResultDialogsTest, ARevivedGameGoesOnWithItsClock) {
   EXPECT_FALSE(Active("Dialog_Resurrection", "node/Button_NO_THANKS"));
 
   PressButton("Dialog_Resurrection", "Button_Resurrection");
-  world.Step();
+  world.StepSeconds(2);  // the video plays on the Android side
   EXPECT_EQ(TopPage(), "GameBoard");
   EXPECT_TRUE(UITime::isStartCoroutine);
   EXPECT_EQ(MainGameBoard::GameCount, 1);
@@ -138,24 +138,14 @@ TEST_F(ResultDialogsTest, RateStoresThatThePlayerIsNotAskedAgain) {
   EXPECT_FALSE(PlayerPrefsAES::GetBool("IsRateUs", true));
 }
 
-// The revive's video held, answered when the test says.
+// The revive's video held by the Android side, finished when the test says.
 class HeldVideoTest : public ResultDialogsTest {
  protected:
-  HeldVideoTest() : saved_(AdLinks::ShowVideo) {
-    held().clear();
-    AdLinks::ShowVideo = [](const std::string&, AdLinks::Callback, AdLinks::Callback onFinish) {
-      held().push_back(std::move(onFinish));
-    };
-  }
-  ~HeldVideoTest() override { AdLinks::ShowVideo = saved_; }
-  static std::vector<AdLinks::Callback>& held() {
-    static std::vector<AdLinks::Callback> callbacks;
-    return callbacks;
-  }
-  static void Answer() { held().back()(nullptr); }
-
- private:
-  decltype(AdLinks::ShowVideo) saved_;
+  static constexpr int kShowVideo = 22;
+  HeldVideoTest() { Native::Desktop::Ins().Hold(kShowVideo); }
+  static std::vector<Native::CallRecord> held() { return Native::Desktop::Ins().CallsOf(kShowVideo); }
+  // The Android side's answer to the last video's finish callback.
+  static void Answer() { Native::Desktop::Ins().Answer(held().back().IntArg(2), R"({"Status":true})"); }
 };
 
 TEST_F(HeldVideoTest, TheReviveIsHandledOnceUnderADoublePressAndARepeatedAnswer) {

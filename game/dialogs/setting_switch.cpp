@@ -5,8 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "foundation/crypto/player_prefs_aes.h"
-#include "game/records/stat_event_link.h"
 #include "game/rules/mod_cell.h"
+#include "services/analytics/stat_event.h"
 
 ENGINE_REGISTER(SettingSwitch, "SettingSwitch", ZyUI::UIBehaviour) {
   t.Field("toggleOff", &SettingSwitch::toggleOff);
@@ -61,8 +61,9 @@ void SettingSwitch::Switch(const Step& s) {
       if (s.logLine) Engine::Debug::Log(std::string(s.logLine) + (s.value ? "True" : "False"));
     };
     if (!s.logAfterEvent) log();
-    StatEventLink::Trigger(s.value ? "Setting_Function_Open" : "Setting_Function_Close",
-                           {std::string(s.eventKey), std::string(s.eventValue)});
+    const GameClient::StatEvent& e = s.value ? GameClient::StatEvent::Setting_Function_Open
+                                             : GameClient::StatEvent::Setting_Function_Close;
+    e.Trigger({std::string(s.eventKey), std::string(s.eventValue)});
     if (s.logAfterEvent) log();
     PlayerPrefsAES::SetBool(s.preference, s.value);
   }

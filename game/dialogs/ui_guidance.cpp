@@ -16,6 +16,12 @@ ENGINE_REGISTER(UIGuidance, "UIGuidance", ZyUI::UIBehaviour) {
 
 namespace {
 
+[[maybe_unused]] const bool kCloseRequest = UI::ReverseUIEvents::Add(2, UIGuidance::ReverseUIEvent);
+
+}  // namespace
+
+namespace {
+
 void SetShown(const Engine::Ref<Engine::GameObject>& go, bool shown) {
   if (go) go->SetActive(shown);
 }

@@ -3,7 +3,7 @@
 // closes the help (Back(true)); buttons inside it may call OnClick (page 2) and OnClose.
 #include "engine/core/ref.h"
 #include "engine/ui/event_handlers.h"
-#include "ui/presentation/dialog_events.h"
+#include "ui/presentation/reverse_ui_events.h"
 #include "ui/stack/ui_behaviour.h"
 
 namespace Engine {
@@ -14,7 +14,7 @@ class UIGuidance : public ZyUI::UIBehaviour, public Engine::IPointerClickHandler
  public:
   using OnReverseUIHandler = UI::OnReverseUIHandler;
   // Never raised: the help closes itself.
-  static inline Engine::Event<UI::Action>& ReverseUIEvent = UI::ReverseUIEvents::UIGuidance;
+  static inline UI::ReverseUIEvent ReverseUIEvent;
 
   // The page markers and the pages.
   Engine::Ref<Engine::GameObject> toggleFirst;

@@ -8,10 +8,10 @@
 #include "engine/core/registry.h"
 #include "engine/ui/text.h"
 #include "foundation/crypto/player_prefs_aes.h"
-#include "game/records/stat_event_link.h"
 #include "game/rules/mod_cell.h"
 #include "game/screens/board_screens.h"
 #include "game/screens/ui_time.h"
+#include "services/analytics/stat_event.h"
 
 ENGINE_REGISTER(UIBestTime, "UIBestTime", ZyUI::UIBehaviour) {}
 
@@ -55,13 +55,13 @@ void OnWon(const Board& b, int time) {
   PlayerPrefsAES::SetInt("Best" + b.name + "TimeOfSecond", b.second);
   b.countWin();
   if (b.name == "Easy") Engine::Debug::Log("bestTime" + Shown());
-  StatEventLink::Trigger("Level_Success", {std::string("id"), b.name, std::string("time"), time});
+  GameClient::StatEvent::Level_Success.Trigger({std::string("id"), b.name, std::string("time"), time});
 }
 
 void OnLost(const Board& b, int time) {
   ShowRecord(b);
   Engine::Debug::Log("bestTime" + Shown());
-  StatEventLink::Trigger("Level_Failed", {std::string("id"), b.name, std::string("time"), time});
+  GameClient::StatEvent::Level_Failed.Trigger({std::string("id"), b.name, std::string("time"), time});
 }
 
 void FindTime(const Board& b) {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "game/shell/shell_links.h"
 #include "ui/stack/ui_behaviour.h"
 
 namespace Engine {
@@ -30,8 +29,8 @@ class UIBestTime : public ZyUI::UIBehaviour {
   static inline int BestExpertTimeOfMinute = NoRecord, BestExpertTimeOfSecond = NoRecord;
 
   static inline int NumberOfWinsInEasyMode = 0;
-  static inline int& NumberOfWinsInNormalMode = ShellLinks::NumberOfWinsInNormalMode;
-  static inline int& NumberOfWinsInHardMode = ShellLinks::NumberOfWinsInHardMode;
+  static inline int NumberOfWinsInNormalMode = 0;  // above 0 opens Hard
+  static inline int NumberOfWinsInHardMode = 0;    // above 0 opens Expert
   static inline int NumberOfWinsInExpertMode = 0;
 
   // The four boards in order; only the one whose flag is set acts.

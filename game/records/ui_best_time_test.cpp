@@ -13,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "foundation/crypto/player_prefs_aes.h"
 #include "foundation/util/test_temp_dir.h"
-#include "game/records/stat_event_link.h"
+#include "game/records/stats_test_support.h"
 #include "game/rules/mod_cell.h"
 #include "game/screens/board_screens.h"
 #include "game/screens/ui_time.h"
@@ -22,28 +22,21 @@ namespace {
 
 using ZyPlugin::Security::PlayerPrefsAES;
 
-std::vector<std::string>& Stats() {
-  static std::vector<std::string> stats;
-  return stats;
-}
+using GameTesting::Stats;
 
 // A best-time text shown after a game on one board, won or lost, at a given clock.
 class BestTimeTest : public ::testing::Test {
  protected:
   BestTimeTest() {
     Engine::Paths::SetPersistentDataPath(data.path());
+    Native::Desktop::Ins().Install({std::string(ZY_SOURCE_DIR) + "/resources/native/desktop.json", nullptr});
     GameClient::Client::Create()->AddModules();
     GameBoard::isEasyMode = GameBoardNormal::isNormalMode = GameBoardHard::IsHardMode = GameBoardExpert::isExpertMode = false;
     UIBestTime::NumberOfWinsInEasyMode = UIBestTime::NumberOfWinsInNormalMode = 0;
     UIBestTime::NumberOfWinsInHardMode = UIBestTime::NumberOfWinsInExpertMode = 0;
-    Stats().clear();
-    saved_ = StatEventLink::Trigger;
-    StatEventLink::Trigger = [](const std::string& e, const std::vector<std::any>& a) {
-      Stats().push_back(e + " " + std::any_cast<std::string>(a[1]) + " " + std::to_string(std::any_cast<int>(a[3])));
-    };
+    GameTesting::ClearStats();
   }
   ~BestTimeTest() override {
-    StatEventLink::Trigger = saved_;
     GameBoard::isEasyMode = GameBoardNormal::isNormalMode = GameBoardHard::IsHardMode = GameBoardExpert::isExpertMode = false;
   }
 
@@ -67,9 +60,6 @@ class BestTimeTest : public ::testing::Test {
 
   Engine::TestWorld world;
   ZyPlugin::Testing::TempDir data;
-
- private:
-  decltype(StatEventLink::Trigger) saved_;
 };
 
 TEST_F(BestTimeTest, ALowerTimeBecomesTheRecordAndAHigherOneLeavesIt) {
@@ -80,7 +70,7 @@ TEST_F(BestTimeTest, ALowerTimeBecomesTheRecordAndAHigherOneLeavesIt) {
   EXPECT_EQ(PlayerPrefsAES::GetInt("BestNormalTimeOfMinute", 60), 1);
   EXPECT_EQ(PlayerPrefsAES::GetInt("BestNormalTimeOfSecond", 60), 50);
   EXPECT_EQ(PlayerPrefsAES::GetInt("NumberOfWinsInNormalMode", 0), 2);
-  EXPECT_EQ(Stats(), (std::vector<std::string>{"Level_Success Normal 110", "Level_Success Normal 125"}));
+  EXPECT_EQ(Stats(), (std::vector<std::string>{"Level_Success id Normal time 110", "Level_Success id Normal time 125"}));
 }
 
 TEST_F(BestTimeTest, ARecordOfAnEarlierRunStands) {
@@ -103,7 +93,7 @@ TEST_F(BestTimeTest, ALossShowsOnlyARecordThatExists) {
   PlayerPrefsAES::SetInt("BestExpertTimeOfSecond", 3);
   EXPECT_EQ(Show(GameBoardExpert::isExpertMode, false, 42), "12:03");
   EXPECT_EQ(UIBestTime::NumberOfWinsInExpertMode, 0);
-  EXPECT_EQ(Stats(), (std::vector<std::string>{"Level_Failed Expert 42", "Level_Failed Expert 42"}));
+  EXPECT_EQ(Stats(), (std::vector<std::string>{"Level_Failed id Expert time 42", "Level_Failed id Expert time 42"}));
 }
 
 TEST_F(BestTimeTest, AGameAtTheClocksCapIsNoRecord) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/ui/text.h"
-#include "game/rules/board_outlets.h"
+#include "game/screens/ui_time.h"
 #include "game/rules/mod_cell.h"
 
 std::string ModCell::MinesText(int n) {
@@ -40,7 +40,7 @@ void ModCell::Resume() {
     c.LoadCellTextures();
     c.isMine = c.isSign = c.isGameOver = c.isVisted = c.isNumber = false;
   });
-  BoardOutlets::ClearClockRunning();
+  UITime::isStartCoroutine = false;
   MarkedMines = 0;
   isFirst = true;
   Engine::Debug::Log("CountOfMines.MinesCountShow" + std::to_string(initMinsNumber));

@@ -3,7 +3,7 @@
 
 #include "engine/ui/text.h"
 #include "foundation/crypto/player_prefs_aes.h"
-#include "game/rules/board_outlets.h"
+#include "game/screens/ui_time.h"
 #include "game/rules/board_test_support.h"
 #include "game/rules/mod_game_board.h"
 
@@ -94,10 +94,7 @@ TEST_F(Game, AfterAReviveTheHitMineIsStillCovered) {
 }
 
 TEST_F(Game, ResumeCoversEverythingAndShowsTheMineCount) {
-  static int cleared = 0;
-  cleared = 0;
-  auto saved = BoardOutlets::ClearClockRunning;
-  BoardOutlets::ClearClockRunning = [] { ++cleared; };
+  UITime::isStartCoroutine = true;
   auto* counter = Engine::GameObject::Create("Counter")->AddComponent<Engine::Text>();
   ModCell::MinesCount = counter;
   FlagMines();
@@ -106,8 +103,7 @@ TEST_F(Game, ResumeCoversEverythingAndShowsTheMineCount) {
 
   t.model.Resume();
 
-  BoardOutlets::ClearClockRunning = saved;
-  EXPECT_EQ(cleared, 1);
+  EXPECT_FALSE(UITime::isStartCoroutine) << "the clock stands until the next first touch";
   EXPECT_EQ(counter->text, "007");
   EXPECT_TRUE(t.world.log().Contains("CountOfMines.MinesCountShow7"));
   EXPECT_TRUE(t.model.isFirst);

@@ -2,7 +2,7 @@
 // For the cell and widget tests: a real board template opened on the test canvas with a client
 // host whose modules are made (the board model among them), the desktop Android side and an
 // audio manager on a recording device, scripted mine draws, the cell of a grid position and its
-// centre on screen, and recorders in the board's outlets.
+// centre on screen, and a menu stack that records the dialogs asked for.
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,64 +19,59 @@
 #include "foundation/localization/localization.h"
 #include "foundation/localization/localized_dict.h"
 #include "foundation/util/test_temp_dir.h"
-#include "game/rules/board_outlets.h"
 #include "game/rules/mod_cell.h"
 #include "game/screens/ui_button_shovel.h"
 #include "game/screens/ui_button_sign.h"
 #include "game/screens/ui_cell.h"
 #include "game/screens/ui_scale.h"
+#include "game/screens/ui_time.h"
+#include "game/shell/main_game_board.h"
 #include "native/desktop.h"
 #include "ui/presentation/audio_manager.h"
+#include "ui/stack/ui_mod.h"
 
 namespace BoardScreenTesting {
 
 using Pos = std::pair<int, int>;
 
-// What went out through BoardOutlets, as words: "victory", "resurrection", "rate us".
-struct Outlets {
-  static std::vector<std::string>& Calls() {
+// The menu stack of these tests: it records the dialogs the board asks for, as words ("victory",
+// "resurrection", "rate us"), and opens none of them. The game counter and the clock's flag
+// start at 0 and false.
+class RecordingMenuStack : public ZyUI::UIMod<RecordingMenuStack> {
+ public:
+  ZyUI::UIGroupPtr Overlay(const std::vector<std::string>& names, const ZyUI::Args&) override {
+    const std::string& name = names.back();
+    Outlets().push_back(name == "UI/Dialog_Victory"            ? "victory"
+                        : name == "UI/Dialog_Resurrection"     ? "resurrection"
+                        : name == "UI/Dialog_Rate_us_in_game" ? "rate us"
+                                                               : name);
+    return nullptr;
+  }
+  static std::vector<std::string>& Outlets() {
     static std::vector<std::string> calls;
     return calls;
   }
-  static inline int gameCount = 0;
-  static inline bool clockRunning = false;
+
+ protected:
+  void Awake() override {
+    UIMod<RecordingMenuStack>::Awake();
+    OfferAsMenuStack();
+  }
+};
+
+struct Outlets {
+  static std::vector<std::string>& Calls() { return RecordingMenuStack::Outlets(); }
 
   Outlets() {
     Calls().clear();
-    gameCount = 0;
-    clockRunning = false;
-    BoardOutlets::IsClockRunning = [] { return clockRunning; };
-    BoardOutlets::ClearClockRunning = [] { clockRunning = false; };
-    BoardOutlets::GameCount = [] { return gameCount; };
-    BoardOutlets::ShowVictory = [] { Calls().push_back("victory"); };
-    BoardOutlets::ShowResurrection = [] { Calls().push_back("resurrection"); };
-    BoardOutlets::ShowRateUsInGame = [] { Calls().push_back("rate us"); };
+    MainGameBoard::GameCount = 0;
+    UITime::isStartCoroutine = false;
+    Engine::GameObject::Create("Menu")->AddComponent<RecordingMenuStack>();
   }
-  ~Outlets() { saved_.Restore(); }
-
- private:
-  // The entries as they were, put back afterwards.
-  struct Saved {
-    Saved()
-        : isClockRunning(BoardOutlets::IsClockRunning), clearClockRunning(BoardOutlets::ClearClockRunning),
-          gameCount(BoardOutlets::GameCount),
-          showVictory(BoardOutlets::ShowVictory), showResurrection(BoardOutlets::ShowResurrection),
-          showRateUsInGame(BoardOutlets::ShowRateUsInGame) {}
-    void Restore() const {
-      BoardOutlets::IsClockRunning = isClockRunning;
-      BoardOutlets::ClearClockRunning = clearClockRunning;
-      BoardOutlets::GameCount = gameCount;
-      BoardOutlets::ShowVictory = showVictory;
-      BoardOutlets::ShowResurrection = showResurrection;
-      BoardOutlets::ShowRateUsInGame = showRateUsInGame;
-    }
-    decltype(BoardOutlets::IsClockRunning) isClockRunning;
-    decltype(BoardOutlets::ClearClockRunning) clearClockRunning;
-    decltype(BoardOutlets::GameCount) gameCount;
-    decltype(BoardOutlets::ShowVictory) showVictory;
-    decltype(BoardOutlets::ShowResurrection) showResurrection;
-    decltype(BoardOutlets::ShowRateUsInGame) showRateUsInGame;
-  } saved_;
+  ~Outlets() {
+    MainGameBoard::GameCount = 0;
+    UITime::isStartCoroutine = false;
+  }
 };
 
 // Writes the name of every clip played.

@@ -2,14 +2,14 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/registry.h"
-#include "game/screens/board_dialogs.h"
+#include "game/dialogs/dialog_setting_main.h"
+#include "game/dialogs/dialog_stop.h"
 #include "ui/stack/ui_mod.h"
 
-class ModMenu;
 
 template <class T>
 void BoardScreen<T>::Show() {
-  ZyUI::UIMod<>* menu = ZyUI::UIMod<ModMenu>::Stack();
+  ZyUI::UIMod<>* menu = ZyUI::UIMod<>::MenuStack();
   if (!menu) {
     Engine::Debug::LogError(std::string("there is no menu stack to open ") + T::Template + " on");
     return;
@@ -25,13 +25,13 @@ void BoardScreen<T>::StopTime() {
 template <class T>
 void BoardScreen<T>::OnClickStop() {
   StopTime();
-  BoardDialogs::ShowStop();
+  DialogStop::Show();
 }
 
 template <class T>
 void BoardScreen<T>::OnClickSetting() {
   StopTime();
-  BoardDialogs::ShowSettingMain();
+  DialogSettingMain::Show();
 }
 
 template class BoardScreen<GameBoard>;

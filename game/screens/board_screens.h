@@ -5,8 +5,6 @@
 // know which board is played) and its stop event (the clock stops before a dialog opens).
 //   ModCell::Init(...) first, then GameBoardHard::Show();   // the cells register in the new grid
 //   GameBoardHard::StopTimeEvent.Add(...);
-// The screens reach the menu stack as ZyUI::UIMod<ModMenu>::Stack() and the dialogs through
-// BoardDialogs, both in the layers above.
 #include <functional>
 
 #include "engine/core/event.h"

@@ -160,7 +160,7 @@ TEST_F(Widgets, AWinOpensVictoryAndEveryThirdGameRateUsOnce) {
   model().initMinsNumber = 1;
   cell(7, 9).isMine = true;
   UICell::StopEmoChanged.Add([](int f) { Outlets::Calls().push_back("face " + std::to_string(f)); });
-  Outlets::gameCount = 3;
+  MainGameBoard::GameCount = 3;
   cell(7, 9).Press();
   EXPECT_EQ(Outlets::Calls(), (std::vector<std::string>{"face 1", "rate us"}));
   EXPECT_FALSE(model().IsRateUs);

@@ -6,7 +6,6 @@
 #include "engine/input/input.h"
 #include "ui/stack/ui_mod.h"
 
-class ModMenu;
 
 ENGINE_REGISTER(MenuBackBtn, "MenuBackBtn", Engine::Behaviour) { t.Field("destroy", &MenuBackBtn::destroy); }
 
@@ -29,7 +28,7 @@ void MenuBackBtn::Update() {
 }
 
 bool MenuBackBtn::Back() {
-  ZyUI::UIMod<>* menu = ZyUI::UIMod<ModMenu>::Stack();
+  ZyUI::UIMod<>* menu = ZyUI::UIMod<>::MenuStack();
   if (!menu || menu->Pages.empty() || menu->Pages.back()->Groups.empty()) return false;
   // The difficulty menu (MainGameBoard::Group) is the first group the stack ever gets.
   if (menu->Pages.size() == 1 && menu->Pages.front()->Groups.size() == 1) return false;

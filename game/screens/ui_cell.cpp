@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
-#include "game/rules/board_outlets.h"
+#include "game/screens/ui_time.h"
 #include "game/rules/mod_cell.h"
 #include "game/screens/ui_button_sign.h"
 #include "game/screens/ui_scale.h"
@@ -35,7 +35,7 @@ void UICell::OnPointerDown(Engine::PointerEventData&) {
   pressTime = Engine::Time::time();
   isDown = true;
   // The first touch of a game starts the clock, whatever it turns out to be.
-  if (StartTimeEvent.HasListeners() && !BoardOutlets::IsClockRunning()) StartTimeEvent.Invoke();
+  if (!UITime::isStartCoroutine) StartTimeEvent.Invoke();
   if (isNumber && !UIScale::IsStartScale) {
     if (ModCell* model = Model()) model->AdjacentElimination(_x, _y);
     TriggerWin();

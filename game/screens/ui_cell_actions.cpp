@@ -2,7 +2,10 @@
 #include "client/client.h"
 #include "client/native_module.h"
 #include "engine/core/debug.h"
-#include "game/rules/board_outlets.h"
+#include "game/dialogs/dialog_rate_us_in_game.h"
+#include "game/dialogs/dialog_resurrection.h"
+#include "game/dialogs/dialog_victory.h"
+#include "game/shell/main_game_board.h"
 #include "game/rules/mod_cell.h"
 #include "game/screens/ui_button_sign.h"
 #include "game/screens/ui_cell.h"
@@ -80,10 +83,10 @@ void UICell::Press() {
 
 void UICell::OpenResult(void (*show)()) {
   ModCell* model = Model();
-  int games = BoardOutlets::GameCount();
+  int games = MainGameBoard::GameCount;
   if (model && games > 0 && games % 3 == 0 && model->IsRateUs) {
     Engine::Debug::Log(std::string("Client.Ins.Cell.IsRateUs") + BoolText(model->IsRateUs));
-    BoardOutlets::ShowRateUsInGame();
+    DialogRateUsInGame::Show();
     model->IsRateUs = false;  // in memory only: the dialog decides about the stored preference
     return;
   }
@@ -96,7 +99,7 @@ void UICell::TriggerWin() {
   if (!StopEmoChanged.HasListeners()) return;  // no face on screen
   StopEmoChanged.Invoke(1);
   if (StopTimeEvent.HasListeners()) StopTimeEvent.Invoke();
-  OpenResult(BoardOutlets::ShowVictory);
+  OpenResult(&Dialog_Victory::Show);
 }
 
 void UICell::EndWithMine() {
@@ -104,7 +107,7 @@ void UICell::EndWithMine() {
   if (!model || !StopEmoChanged.HasListeners() || model->IsWin()) return;
   StopEmoChanged.Invoke(2);
   isGameOver = true;
-  OpenResult(BoardOutlets::ShowResurrection);
+  OpenResult(&DialogResurrection::Show);
 }
 
 void UICell::TriggerMineForResurrection() {

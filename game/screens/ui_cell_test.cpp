@@ -57,7 +57,7 @@ TEST_F(CellInput, TheFirstTouchStartsTheClockOnlyWhileItIsStopped) {
   int starts = 0;
   UICell::StartTimeEvent.Add([&] {
     ++starts;
-    Outlets::clockRunning = true;
+    UITime::isStartCoroutine = true;
   });
   ScriptMines(kMines);
   Play(InputScript().MouseDown(0, At(4, 8)).MouseUp(40, At(4, 8)).Click(42, At(0, 0)));

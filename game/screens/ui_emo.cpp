@@ -4,7 +4,8 @@
 #include "engine/core/registry.h"
 #include "engine/ui/image.h"
 #include "game/rules/mod_cell.h"
-#include "game/screens/board_dialogs.h"
+#include "game/dialogs/dialog_fail.h"
+#include "game/dialogs/dialog_victory.h"
 #include "game/screens/ui_cell.h"
 
 ENGINE_REGISTER(UIEmo, "UIEmo", ZyUI::UIBehaviour) {
@@ -25,8 +26,8 @@ ModCell* Model() {
 void UIEmo::OnEnable() {
   ListenWhileEnabled(UICell::EmoChangedEvent, [this](int emo) { StartChangeEmo(emo); });
   ListenWhileEnabled(UICell::StopEmoChanged, [this](int emo) { StopChangeEmo(emo); });
-  ListenWhileEnabled(BoardDialogs::DialogFail_ResetGameEvent, [this] { ResetEmo(); });
-  ListenWhileEnabled(BoardDialogs::Dialog_Victory_OnWinResetGameEvent, [this] { ResetEmo(); });
+  ListenWhileEnabled(DialogFail::ResetGameEvent, [this] { ResetEmo(); });
+  ListenWhileEnabled(Dialog_Victory::OnWinResetGameEvent, [this] { ResetEmo(); });
   if (ModCell* model = Model()) ListenWhileEnabled(model->ResetEmoEvent, [this] { ResetEmo(); });
 }
 

@@ -6,9 +6,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/ui/text.h"
-#include "game/rules/board_outlets.h"
 #include "game/rules/mod_cell.h"
-#include "game/screens/board_dialogs.h"
+#include "game/dialogs/dialog_fail.h"
+#include "game/dialogs/dialog_setting.h"
+#include "game/dialogs/dialog_stop.h"
+#include "game/dialogs/dialog_victory.h"
 #include "game/screens/board_screens.h"
 #include "game/screens/ui_cell.h"
 #include "game/screens/ui_emo.h"
@@ -19,29 +21,18 @@ ENGINE_REGISTER(UITime, "UITime", ZyUI::UIBehaviour) {
   t.Method("ReSetTime", &UITime::ReSetTime);
 }
 
-namespace {
-
-// The cells see the clock through the board's outlets.
-[[maybe_unused]] const bool kLinked = [] {
-  BoardOutlets::IsClockRunning = [] { return UITime::isStartCoroutine; };
-  BoardOutlets::ClearClockRunning = [] { UITime::isStartCoroutine = false; };
-  return true;
-}();
-
-}  // namespace
-
 void UITime::Awake() { hour = minute = second = 0; }
 
 void UITime::OnEnable() {
   time = GetComponent<Engine::Text>();
-  for (Engine::Event<>* start : {&UICell::StartTimeEvent, &BoardDialogs::DialogStop_OnContinueGameTimeEvent,
-                                 &BoardDialogs::DialogSetting_OnContinueGameTimeEvent})
+  for (Engine::Event<>* start : {&UICell::StartTimeEvent, &DialogStop::OnContinueGameTimeEvent,
+                                 &DialogSetting::OnContinueGameTimeEvent})
     ListenWhileEnabled(*start, [this] { StartTime(); });
   for (Engine::Event<>* stop : {&UICell::StopTimeEvent, &GameBoard::StopTimeEvent, &GameBoardNormal::StopTimeEvent,
                                 &GameBoardHard::StopTimeEvent, &GameBoardExpert::StopTimeEvent})
     ListenWhileEnabled(*stop, [this] { StopTime(); });
   for (Engine::Event<>* reset :
-       {&UIEmo::StopTimeEvent, &BoardDialogs::DialogFail_ResetGameEvent, &BoardDialogs::Dialog_Victory_OnWinResetGameEvent})
+       {&UIEmo::StopTimeEvent, &DialogFail::ResetGameEvent, &Dialog_Victory::OnWinResetGameEvent})
     ListenWhileEnabled(*reset, [this] { ReSetTime(); });
   if (GameClient::Client* host = GameClient::Client::Ins(); host && host->Cell)
     ListenWhileEnabled(host->Cell->StartTimeInResurrectionEvent, [this] { StartTime(); });

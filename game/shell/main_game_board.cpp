@@ -6,12 +6,16 @@
 #include "engine/core/registry.h"
 #include "foundation/crypto/player_prefs_aes.h"
 #include "foundation/localization/localized_util.h"
-#include "game/rules/board_outlets.h"
+#include "game/dialogs/dialog_age_tips.h"
+#include "game/dialogs/dialog_guidance.h"
+#include "game/dialogs/dialog_setting_main.h"
+#include "game/records/ui_best_time.h"
 #include "game/rules/mod_cell.h"
 #include "game/screens/board_screens.h"
 #include "game/shell/main_bg_manager.h"
 #include "game/shell/mod_menu.h"
-#include "game/shell/shell_links.h"
+#include "services/ads/ads_module.h"
+#include "services/analytics/stat_event.h"
 #include "ui/presentation/common_tip.h"
 
 ENGINE_REGISTER(MainGameBoard, "MainGameBoard", ZyUI::UIBehaviour) {
@@ -34,15 +38,15 @@ using ZyPlugin::Security::PlayerPrefsAES;
 
 namespace {
 
-// The cells' rate-us rule reads the game counter through the board's outlets.
-[[maybe_unused]] const bool kLinked = [] {
-  BoardOutlets::GameCount = [] { return MainGameBoard::GameCount; };
-  return true;
-}();
-
 ModCell* Model() {
   GameClient::Client* host = GameClient::Client::Ins();
   return host ? host->Cell : nullptr;
+}
+
+// The bottom banner, whose callbacks do nothing.
+void ShowBanner() {
+  GameClient::Client* host = GameClient::Client::Ins();
+  if (host && host->Ads) host->Ads->ShowBanner(false, "sd", [](const auto&) {}, [](const auto&) {});
 }
 
 void SetShown(const Engine::Ref<Engine::GameObject>& go, bool shown) {
@@ -61,8 +65,8 @@ void MainGameBoard::Show() {
 }
 
 void MainGameBoard::Awake() {
-  ShellLinks::NumberOfWinsInNormalMode = PlayerPrefsAES::GetInt("NumberOfWinsInNormalMode", 0);
-  ShellLinks::NumberOfWinsInHardMode = PlayerPrefsAES::GetInt("NumberOfWinsInHardMode", 0);
+  UIBestTime::NumberOfWinsInNormalMode = PlayerPrefsAES::GetInt("NumberOfWinsInNormalMode", 0);
+  UIBestTime::NumberOfWinsInHardMode = PlayerPrefsAES::GetInt("NumberOfWinsInHardMode", 0);
   bool vibrator = PlayerPrefsAES::GetBool("Vibrator", true);
   bool sound = PlayerPrefsAES::GetBool("Sound", true);
   if (ModCell* model = Model()) {
@@ -77,11 +81,11 @@ void MainGameBoard::Awake() {
 
 void MainGameBoard::OnEnable() {
   // The template shows the locked buttons; wins in this run unlock without a restart.
-  if (ShellLinks::NumberOfWinsInNormalMode > 0) {
+  if (UIBestTime::NumberOfWinsInNormalMode > 0) {
     SetShown(hardModeTrue, true);
     SetShown(hardModeFalse, false);
   }
-  if (ShellLinks::NumberOfWinsInHardMode > 0) {
+  if (UIBestTime::NumberOfWinsInHardMode > 0) {
     SetShown(expertModeTrue, true);
     SetShown(expertModeFalse, false);
   }
@@ -89,7 +93,7 @@ void MainGameBoard::OnEnable() {
 
 void MainGameBoard::OnUIShow(const ZyUI::Args& args) {
   SingleUiBehaviour::OnUIShow(args);
-  ShellLinks::ShowBanner(false, "sd");
+  ShowBanner();
 }
 
 void MainGameBoard::OnUIPause(bool cover) {
@@ -100,14 +104,14 @@ void MainGameBoard::OnUIPause(bool cover) {
 void MainGameBoard::OnUIResume(bool fromCover) {
   if (!fromCover) return;
   if (MainBGManager* bg = MainBGManager::Ins()) bg->onMainBoardResume();
-  ShellLinks::ShowBanner(false, "sd");
+  ShowBanner();
 }
 
 template <class Screen>
 void MainGameBoard::Open(int width, int heigh, int mines, const char* mode) {
   if (ModCell* model = Model()) model->Init(width, heigh, mines);
   Screen::Show();
-  ShellLinks::LevelStart(mode);
+  GameClient::StatEvent::Level_Start.Trigger({"id", mode});
   curMode = mode;
 }
 
@@ -123,6 +127,6 @@ void MainGameBoard::ShowLockedTip() {
 
 void MainGameBoard::OnClickHardFalse() { ShowLockedTip(); }
 void MainGameBoard::OnClickExpertFalse() { ShowLockedTip(); }
-void MainGameBoard::OnClickSetting() { ShellLinks::ShowSettingMain(); }
-void MainGameBoard::OnClickHelp() { ShellLinks::ShowGuidance(); }
-void MainGameBoard::OnClickAgeTip() { ShellLinks::ShowAgeTips(); }
+void MainGameBoard::OnClickSetting() { DialogSettingMain::Show(); }
+void MainGameBoard::OnClickHelp() { DialogGuidance::Show(); }
+void MainGameBoard::OnClickAgeTip() { DialogAgeTips::Show(); }

@@ -4,6 +4,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
+#include "game/ads/ad_manager.h"
 #include "foundation/resources/u_resources.h"
 #include "ui/presentation/menu_scene_objects.h"
 
@@ -12,4 +13,5 @@ void BuildMenuScene() {
   else Engine::Debug::LogError("Menu scene: \"UI/MainBG\" loads nothing");
   UI::AddMenuSceneObjects();
   Engine::GameObject::Create("Utility")->AddComponent<GameClient::Utility>();
+  Engine::GameObject::Create("AdManager")->AddComponent<GameClient::AdManager>();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,8 @@
 #include "engine/ui/text.h"
 #include "foundation/crypto/player_prefs_aes.h"
 #include "foundation/localization/localization.h"
+#include "game/records/ui_best_time.h"
 #include "game/rules/mod_cell.h"
-#include "game/screens/board_dialogs.h"
 #include "game/screens/board_screens.h"
 #include "game/screens/ui_cell.h"
 #include "game/screens/ui_time.h"
@@ -19,7 +20,7 @@
 #include "game/shell/main_game_board.h"
 #include "game/shell/menu_shell_test_support.h"
 #include "game/shell/mod_menu.h"
-#include "game/shell/shell_links.h"
+#include "native/desktop.h"
 #include "ui/presentation/common_tip.h"
 
 namespace {
@@ -29,40 +30,30 @@ using MenuShellTesting::MenuWorld;
 using ZyPlugin::Localization::LanguageEnum;
 using ZyPlugin::Security::PlayerPrefsAES;
 
-// What went out through the shell's and the boards' links, as words.
+// What the shell asked of the Android side since the last Clear(), as words: the ad facade's
+// banners ("bottom banner sd") and the analytics' level starts ("level start Easy").
 struct Links {
-  static std::vector<std::string>& Calls() {
-    static std::vector<std::string> calls;
-    return calls;
+  static constexpr int kReportEvent = 2, kShowBanner = 24;
+  static inline size_t mark = 0;
+
+  Links() { mark = 0; }
+  static std::vector<std::string> Calls() {
+    const std::vector<Native::CallRecord>& calls = Native::Desktop::Ins().Calls();
+    std::vector<std::string> out;
+    for (size_t i = std::min(mark, calls.size()); i < calls.size(); ++i) {
+      const Native::CallRecord& c = calls[i];
+      if (c.func == kShowBanner) out.push_back(std::string(c.args.at(3).AsBool() ? "top" : "bottom") + " banner " + c.StringArg(0));
+      if (c.func == kReportEvent && c.StringArg(1) == "Level_Start") out.push_back("level start " + c.map.at(0).text);
+    }
+    return out;
   }
-  Links() {
-    Calls().clear();
-    ShellLinks::ShowBanner = [](bool top, const std::string& p) { Calls().push_back(std::string(top ? "top " : "bottom ") + "banner " + p); };
-    ShellLinks::LevelStart = [](const std::string& board) { Calls().push_back("level start " + board); };
-    ShellLinks::ShowSettingMain = [] { Calls().push_back("settings"); };
-    BoardDialogs::ShowStop = [] { Calls().push_back("pause"); };
-    GameClient::Utility::ShowQuitDialog = [] { Calls().push_back("quit dialog"); };
-  }
-  ~Links() {
-    ShellLinks::ShowBanner = saved.banner;
-    ShellLinks::LevelStart = saved.levelStart;
-    ShellLinks::ShowSettingMain = saved.settings;
-    BoardDialogs::ShowStop = saved.stop;
-    GameClient::Utility::ShowQuitDialog = saved.quit;
-  }
-  struct {
-    decltype(ShellLinks::ShowBanner) banner = ShellLinks::ShowBanner;
-    decltype(ShellLinks::LevelStart) levelStart = ShellLinks::LevelStart;
-    decltype(ShellLinks::ShowSettingMain) settings = ShellLinks::ShowSettingMain;
-    decltype(BoardDialogs::ShowStop) stop = BoardDialogs::ShowStop;
-    decltype(GameClient::Utility::ShowQuitDialog) quit = GameClient::Utility::ShowQuitDialog;
-  } saved;
+  static void Clear() { mark = Native::Desktop::Ins().Calls().size(); }
 };
 
 class MenuShell : public ::testing::Test {
  protected:
   ~MenuShell() override {
-    ShellLinks::NumberOfWinsInNormalMode = ShellLinks::NumberOfWinsInHardMode = 0;
+    UIBestTime::NumberOfWinsInNormalMode = UIBestTime::NumberOfWinsInHardMode = 0;
     MainGameBoard::GameCount = 0;
     ModMenu::passUpdateTime = 0;
     Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
@@ -73,6 +64,14 @@ class MenuShell : public ::testing::Test {
   }
   static std::string TextAt(Engine::Component* root, const std::string& path) {
     return MenuWorld::Find<Engine::Text>(root, path)->text;
+  }
+  // The instance named `name` in the menu stack's top group, or null.
+  static Engine::GameObject* OnTop(const std::string& name) {
+    auto& pages = ZyUI::UIMod<ModMenu>::Ins()->Pages;
+    if (pages.empty() || pages.back()->Groups.empty()) return nullptr;
+    for (const ZyUI::UIItem& item : pages.back()->Groups.back()->Items)
+      if (item.Instance && item.Instance->name() == name) return item.Instance.get();
+    return nullptr;
   }
   // The top group of the menu stack holds the difficulty menu.
   static bool MenuOnTop() {
@@ -133,7 +132,7 @@ TEST_F(MenuShell, HardAndExpertStayLockedUntilAWinBelowAndTheToastSaysWhy) {
   // A Normal win in this run, then back to the menu: Hard opens, Expert stays locked.
   w.Press(w.Menu(), "BG/Button_Normal");
   ASSERT_NE(GameBoardNormal::Ins(), nullptr);
-  ShellLinks::NumberOfWinsInNormalMode = 1;
+  UIBestTime::NumberOfWinsInNormalMode = 1;
   ZyUI::UIMod<ModMenu>::Ins()->BackTo(MainGameBoard::Group, true);
   w.world.Step();
   EXPECT_TRUE(Shown(w.Menu(), "BG/Button_Hard/True"));
@@ -149,12 +148,12 @@ TEST_F(MenuShell, TheStoredWinCountsUnlockFromTheStart) {
   ASSERT_TRUE(w.Start());
   EXPECT_TRUE(Shown(w.Menu(), "BG/Button_Hard/True"));
   EXPECT_TRUE(Shown(w.Menu(), "BG/Button_Expert/True"));
-  EXPECT_EQ(ShellLinks::NumberOfWinsInNormalMode, 2);
+  EXPECT_EQ(UIBestTime::NumberOfWinsInNormalMode, 2);
 }
 
 TEST_F(MenuShell, ABoardOpensFromItsButtonAndItsClockStartsAtTheFirstTouch) {
   ASSERT_TRUE(w.Start());
-  Links::Calls().clear();
+  Links::Clear();
   w.Press(w.Menu(), "BG/Button_Easy");
   GameBoard* board = GameBoard::Ins();
   ASSERT_NE(board, nullptr);
@@ -175,9 +174,13 @@ TEST_F(MenuShell, ABoardOpensFromItsButtonAndItsClockStartsAtTheFirstTouch) {
   EXPECT_FALSE(UITime::isStartCoroutine);
   w.world.StepSeconds(2);
   EXPECT_EQ(TextAt(board, "Top/Time/Text"), "00:02");
-  EXPECT_EQ(Links::Calls(), (std::vector<std::string>{"level start Easy", "pause"}));
+  EXPECT_EQ(Links::Calls(), (std::vector<std::string>{"level start Easy"}));
+  EXPECT_NE(OnTop("Dialog_Stop"), nullptr) << "the pause dialog over the board";
 
-  // Leaving by the back button: the board and its clock reset, the menu asks for the banner again.
+  // The pause dialog put away without its buttons, then leaving by the back button: the board
+  // and its clock reset, the menu asks for the banner again.
+  ZyUI::UIMod<ModMenu>::Ins()->Back(true);
+  w.world.Step();
   w.Press(board, "Back");
   EXPECT_TRUE(MenuOnTop());
   EXPECT_FALSE(GameBoard::isEasyMode);
@@ -241,12 +244,17 @@ TEST_F(MenuShell, TheBackKeyActsOncePerPress) {
   Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
   w.Press(w.Menu(), "BG/Button_Easy");
   ASSERT_NE(GameBoard::Ins(), nullptr);
-  Links::Calls().clear();
+  Links::Clear();
 
-  // The quit dialog's check owns the key: the board stays.
+  // The quit dialog's check owns the key: one quit dialog, and the board stays under it.
   w.Play(Engine::InputScript().Key(0, Engine::KeyCode::Escape).Key(5, Engine::KeyCode::Escape));
-  EXPECT_EQ(Links::Calls(), std::vector<std::string>{"quit dialog"});
+  Engine::GameObject* quit = OnTop("DialogQuit");
+  ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(ZyUI::UIMod<ModMenu>::Ins()->Pages.back()->Groups.size(), 2u);
   EXPECT_NE(GameBoard::Ins(), nullptr);
+  w.Press(quit->transform(), "node/Button_Close");
+  w.world.StepSeconds(0.6f);
+  ASSERT_EQ(OnTop("DialogQuit"), nullptr);
 
   // The Android side takes quitting: the key steps back, down to the menu and no further.
   Client::Ins()->Config->SupportQuit = true;
@@ -255,7 +263,8 @@ TEST_F(MenuShell, TheBackKeyActsOncePerPress) {
   w.Play(Engine::InputScript().Key(0, Engine::KeyCode::Escape));
   EXPECT_TRUE(MenuOnTop());
   EXPECT_NE(MainGameBoard::Ins(), nullptr);
-  EXPECT_EQ(Links::Calls(), (std::vector<std::string>{"quit dialog", "bottom banner sd"}));
+  EXPECT_EQ(Links::Calls(), std::vector<std::string>{"bottom banner sd"});
+  EXPECT_EQ(OnTop("DialogQuit"), nullptr) << "the Android side's back key opens no quit dialog";
 }
 
 TEST_F(MenuShell, UpdatesAreAskedAfterStartUpThenOnResumeAtMostEveryThreeHours) {

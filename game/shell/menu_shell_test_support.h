@@ -9,6 +9,7 @@
 //   w.Find<Engine::Text>(GameBoard::Ins(), "Top/Time/Text")->text
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "client/client.h"
@@ -33,9 +34,12 @@ class MenuWorld {
     Engine::SystemInfo::SetSystemLanguageOverride(deviceLanguage);
     Engine::Screen::SetResolution(540, 960);
     Native::Desktop::Ins().Install({std::string(ZY_SOURCE_DIR) + "/resources/native/desktop.json", nullptr});
+    // The game-service backend on a closed local port: its reports fail at once, off the network.
+    setenv("ZY_GAMECENTER_BASE_URL", "https://127.0.0.1:1", 1);
     Engine::SceneManager::RegisterBuilder("Menu", BuildMenuScene);
   }
   ~MenuWorld() {
+    unsetenv("ZY_GAMECENTER_BASE_URL");
     Engine::InputScript::Stop();
     Engine::SystemInfo::SetSystemLanguageOverride("");
   }

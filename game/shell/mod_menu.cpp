@@ -1,5 +1,8 @@
 #include "game/shell/mod_menu.h"
 
+#include "client/utility.h"
+#include "game/dialogs/dialog_quit.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -56,7 +59,18 @@ void ModMenu::LoadTexts() {
   LString::Load_UIPrefabText();
 }
 
+void ModMenu::Awake() {
+  UIMod<ModMenu>::Awake();
+  OfferAsMenuStack();
+}
+
+void ModTip::Awake() {
+  UIMod<ModTip>::Awake();
+  OfferAsTipStack();
+}
+
 void ModMenu::Start() {
+  Listen(GameClient::Utility::OnQuitRequest, [] { DialogQuit::Show(); });
   Localization::Init(ChooseLanguage());
   LoadTexts();
   Client::Create();

@@ -4,7 +4,8 @@
 // when supported, else English), loads the three text tables, creates the client host and
 // starts it; when the host is ready it opens the difficulty menu and asks the patch updater
 // whether an update is due (at most once per three hours after a check that found nothing).
-// Every screen and dialog reaches it as ZyUI::UIMod<ModMenu>::Ins().
+// Every screen and dialog reaches it as ZyUI::UIMod<ModMenu>::Ins(), and the layers below the
+// game as ZyUI::UIMod<>::MenuStack().
 //   ZyUI::UIMod<ModMenu>::Ins()->Overlay({"UI/Panel", "UI/DialogQuit"});
 //   ModMenu::Ins()->ChangeLanguage(LanguageEnum::fr);   // stores it and re-texts the screens
 // ModTip: the tip stack above it, on which the toast is spawned.
@@ -47,6 +48,7 @@ class ModMenu : public ZyUI::UIMod<ModMenu>, public ZyPlugin::Update::IUpdateLis
   void OnError(const std::string& error) override;
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnApplicationPause(bool pauseStatus) override;
   void OnDestroy() override;
@@ -55,4 +57,7 @@ class ModMenu : public ZyUI::UIMod<ModMenu>, public ZyPlugin::Update::IUpdateLis
   static void LoadTexts();
 };
 
-class ModTip : public ZyUI::UIMod<ModTip> {};
+class ModTip : public ZyUI::UIMod<ModTip> {
+ protected:
+  void Awake() override;
+};

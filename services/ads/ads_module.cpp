@@ -10,9 +10,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "foundation/localization/localized_util.h"
-#include "game/dialogs/ad_links.h"
-#include "game/shell/shell_links.h"
-#include "services/ads/ad_manager.h"
 #include "ui/presentation/common_tip.h"
 
 GAMECLIENT_MODULE(GameClient::AdsModule);
@@ -62,7 +59,7 @@ void AdsModule::ShowVideo(const std::string& placement, Callback onStart, Callba
     return;
   }
   // The interval clock waits until the app is back from the video.
-  if (AdManager* pacing = AdManager::Ins()) pacing->isRewardAd = true;
+  OnShowVideo.Invoke();
   // Two real callbacks, so the Android side always has ids to answer.
   auto s = [onStart = std::move(onStart)](const JObject::Ptr& r) { if (onStart) onStart(r); };
   auto f = [onFinish = std::move(onFinish)](const JObject::Ptr& r) { if (onFinish) onFinish(r); };
@@ -109,22 +106,5 @@ std::string AdsModule::GetCornerInfo(const Engine::RectTransform& rect) {
   float right = corners[3].x / w, bottom = corners[3].y / h;
   return FloatText(left) + "|" + FloatText(1 - top) + "|" + FloatText(right - left) + "|" + FloatText(top - bottom);
 }
-
-namespace {
-
-[[maybe_unused]] const bool kLinked = [] {
-  ShellLinks::ShowBanner = [](bool isTop, const std::string& placement) {
-    if (Client* host = Client::Ins(); host && host->Ads)
-      host->Ads->ShowBanner(isTop, placement, [](const AdsModule::JObject::Ptr&) {}, [](const AdsModule::JObject::Ptr&) {});
-  };
-  AdLinks::ShowVideo = [](const std::string& placement, AdLinks::Callback onStart, AdLinks::Callback onFinish) {
-    Client* host = Client::Ins();
-    if (!host || !host->Ads) throw std::logic_error("[AdModule]: there is no ad module");
-    host->Ads->ShowVideo(placement, std::move(onStart), std::move(onFinish));
-  };
-  return true;
-}();
-
-}  // namespace
 
 }  // namespace GameClient

@@ -5,12 +5,13 @@
 //   ads->ShowBanner(false, "sd", nullptr, nullptr);
 //   ads->ShowVideo("", nullptr, [](const JObject::Ptr& r) { ... });   // {"Status":false} at once when none is ready
 //   ads->ShowNative(rect, "native");                                  // the rect's place as "left|top|width|height"
-// Paced interstitials after a game go through AdManager instead.
+// Paced interstitials after a game go through the game's pacing (AdManager) instead.
 #include <functional>
 #include <string>
 
 #include "client/base_module.h"
 #include "client/native_delegate.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 
 namespace Engine {
@@ -41,6 +42,9 @@ class AdsModule : public BaseModule {
   bool IsVideoReady(const std::string& placement);
   // A rewarded video when one is ready; else a toast and onFinish({"Status":false}) before it returns.
   void ShowVideo(const std::string& placement, Callback onStart, Callback onFinish);
+  // Raised when a ready video is about to play: the interstitial pacing stops its interval clock
+  // until the app is back.
+  static inline Engine::Event<> OnShowVideo;
 
   // Ads placed over a UI rectangle; a missing rectangle is logged and nothing is sent.
   void ShowNative(const Engine::Ref<Engine::RectTransform>& rect, const std::string& placement);

@@ -6,8 +6,6 @@
 #include "client/client.h"
 #include "client/native_module.h"
 #include "engine/core/debug.h"
-#include "game/records/stat_event_link.h"
-#include "game/shell/shell_links.h"
 #include "services/analytics/analytcs_module.h"
 
 namespace GameClient {
@@ -102,19 +100,5 @@ void StatEvent::Trigger(const std::vector<std::any>& args) const {
   }
   host->Analytcs->Event(_id, std::nullopt, args.empty() ? nullptr : &dict, "");
 }
-
-namespace {
-
-// The game's reports reach the table through its seams.
-[[maybe_unused]] const bool kLinked = [] {
-  StatEventLink::Trigger = [](const std::string& event, const std::vector<std::any>& args) {
-    if (const StatEvent* e = StatEvent::Find(event)) e->Trigger(args);
-    else Engine::Debug::LogError("StatEvent: no event " + event);
-  };
-  ShellLinks::LevelStart = [](const std::string& board) { StatEvent::Level_Start.Trigger({"id", board}); };
-  return true;
-}();
-
-}  // namespace
 
 }  // namespace GameClient

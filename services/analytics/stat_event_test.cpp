@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "foundation/json/json.h"
-#include "game/records/stat_event_link.h"
-#include "game/shell/shell_links.h"
 #include "services/analytics/service_test_support.h"
 
 namespace GameClient {
@@ -100,17 +98,10 @@ TEST_F(StatEventTest, BadArgumentsReportNothing) {
   }
 }
 
-TEST_F(StatEventTest, TheGameReportsThroughItsLinks) {
-  StatEventLink::Trigger("Level_Failed", {std::string("id"), std::string("Normal"), std::string("time"), 12});
+TEST_F(StatEventTest, ALevelResultKeepsItsTextAndItsNumber) {
+  StatEvent::Level_Failed.Trigger({std::string("id"), std::string("Normal"), std::string("time"), 12});
   EXPECT_EQ(Last().StringArg(1), "Level_Failed");
   EXPECT_EQ(Testing::Entries(Last()), "id=java.lang.String:Normal;time=java.lang.Integer:12;");
-  ShellLinks::LevelStart("Expert");
-  EXPECT_EQ(Last().StringArg(1), "Level_Start");
-  EXPECT_EQ(Testing::Entries(Last()), "id=java.lang.String:Expert;");
-
-  StatEventLink::Trigger("Level_Unknown", {});
-  EXPECT_EQ(Reports(), 2u);
-  EXPECT_TRUE(world().log().Contains(Engine::LogLevel::Error, "no event Level_Unknown"));
 }
 
 }  // namespace

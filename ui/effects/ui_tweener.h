@@ -12,7 +12,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "ui/effects/ease.h"
+#include "engine/tween/ease.h"
 
 namespace Tweening {
 

@@ -3,7 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
-#include "ui/effects/tweens.h"
+#include "engine/tween/tweens.h"
 
 ENGINE_REGISTER(UI::Black, "Black", Engine::Behaviour) { t.Field("CanvasGroup", &UI::Black::CanvasGroup); }
 

@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/canvas_group.h"
 #include "foundation/util/singleton.h"
-#include "ui/effects/tween.h"
+#include "engine/tween/tween.h"
 
 namespace UI {
 

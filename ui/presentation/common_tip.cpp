@@ -3,10 +3,8 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
-#include "ui/effects/tweens.h"
+#include "engine/tween/tweens.h"
 #include "ui/stack/ui_mod.h"
-
-class ModTip;
 
 ENGINE_REGISTER(UI::CommonTip, "CommonTip", Engine::Behaviour) {
   t.Field("CanvasGroup", &UI::CommonTip::CanvasGroup);
@@ -17,9 +15,9 @@ namespace UI {
 
 CommonTip* CommonTip::Instance() {
   if (Ins()) return Ins();
-  ZyUI::UIMod<>* tips = ZyUI::UIMod<ModTip>::Stack();
+  ZyUI::UIMod<>* tips = ZyUI::UIMod<>::TipStack();
   if (!tips) {
-    Engine::Debug::LogWarning("CommonTip: there is no tip stack (ModTip); the toast is not shown");
+    Engine::Debug::LogWarning("CommonTip: there is no tip stack; the toast is not shown");
     return nullptr;
   }
   tips->Spawn("UI/CommonTip");

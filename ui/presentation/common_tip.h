@@ -10,7 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "foundation/util/singleton.h"
-#include "ui/effects/tween.h"
+#include "engine/tween/tween.h"
 
 namespace UI {
 

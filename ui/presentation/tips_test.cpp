@@ -144,7 +144,7 @@ TEST_F(BareTest, WithoutTheSceneObjectsTheServicesLogAndDoNothing) {
   WaitTip::Hide();
   Black::FadeIn(0.5f, nullptr);
   EXPECT_EQ(CommonTip::Ins(), nullptr);
-  EXPECT_TRUE(world.log().Contains(Engine::LogLevel::Warning, "CommonTip: there is no tip stack (ModTip)"));
+  EXPECT_TRUE(world.log().Contains(Engine::LogLevel::Warning, "CommonTip: there is no tip stack"));
   EXPECT_TRUE(world.log().Contains(Engine::LogLevel::Warning, "WaitTip.Show: there is no WaitTip in the scene"));
   EXPECT_TRUE(world.log().Contains(Engine::LogLevel::Warning, "Black: there is no Black in the scene"));
 }

@@ -2,14 +2,18 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/registry.h"
-#include "ui/effects/tweens.h"
-#include "ui/presentation/dialog_events.h"
+#include "engine/tween/tweens.h"
 
 ENGINE_REGISTER(TweenOnGameOver, "TweenOnGameOver", ZyUI::UIBehaviour) {}
 
-void TweenOnGameOver::OnEnable() { UI::DialogEvents::TweenOnGameOver().Register({this, &TweenOnGameOver::OnGameOver}); }
+const GameClient::ClientEvent& TweenOnGameOver::GameOverEvent() {
+  static const GameClient::ClientEvent event;
+  return event;
+}
 
-void TweenOnGameOver::OnDisable() { UI::DialogEvents::TweenOnGameOver().Remove({this, &TweenOnGameOver::OnGameOver}); }
+void TweenOnGameOver::OnEnable() { GameOverEvent().Register({this, &TweenOnGameOver::OnGameOver}); }
+
+void TweenOnGameOver::OnDisable() { GameOverEvent().Remove({this, &TweenOnGameOver::OnGameOver}); }
 
 void TweenOnGameOver::OnGameOver(const GameClient::ClientEvent&, const GameClient::ClientEvent::Args&) {
   Engine::Debug::Log("OnGameOver");

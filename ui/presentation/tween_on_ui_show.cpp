@@ -12,11 +12,7 @@ ENGINE_REGISTER(UI::TweenOnUIShow, "TweenOnUIShow", ZyUI::UIBehaviour) {}
 namespace UI {
 
 void TweenOnUIShow::OnEnable() {
-  for (Engine::Event<Action>* e : ReverseUIEvents::All()) e->Add(this, &TweenOnUIShow::ReverseUI);
-}
-
-void TweenOnUIShow::OnDisable() {
-  for (Engine::Event<Action>* e : ReverseUIEvents::All()) e->Remove(this, &TweenOnUIShow::ReverseUI);
+  for (ReverseUIEvent* e : ReverseUIEvents::All()) ListenWhileEnabled(*e, [this](Action ac) { ReverseUI(std::move(ac)); });
 }
 
 void TweenOnUIShow::OnUIShow(const ZyUI::Args& args) {

@@ -6,12 +6,18 @@
 #include "client/client_test_support.h"
 #include "engine/core/engine.h"
 #include "ui/effects/ui_tweener.h"
-#include "ui/presentation/dialog_events.h"
+#include "ui/presentation/reverse_ui_events.h"
+#include "ui/presentation/tween_on_game_over.h"
 #include "ui/presentation/presentation_test_support.h"
 #include "ui/presentation/tween_on_tip_show.h"
 
 namespace UI::Testing {
 namespace {
+
+// Two dialog classes' close requests, added the way the dialogs add theirs.
+ReverseUIEvent StopRequest;
+ReverseUIEvent QuitRequest;
+[[maybe_unused]] const bool kAdded = ReverseUIEvents::Add(10, QuitRequest) && ReverseUIEvents::Add(1, StopRequest);
 
 // A dialog template: TweenOnUIShow beside `tweeners` scale tweeners of 0.3 s.
 ZyUI::TemplatePtr Dialog(const std::string& name, int tweeners = 1) {
@@ -25,7 +31,7 @@ class CloseTest : public PresentationTest {
  protected:
   // What a dialog's close control does: the close request with the action that really closes.
   void RequestClose() {
-    if (ReverseUIEvents::DialogStop.HasListeners()) ReverseUIEvents::DialogStop.Invoke(close_);
+    StopRequest.Invoke(close_);
   }
   size_t Groups() const { return ModMenu::Ins()->Pages.empty() ? 0 : ModMenu::Ins()->Pages.back()->Groups.size(); }
 
@@ -62,7 +68,7 @@ TEST_F(CloseTest, WithoutOneTweenerTheActionRunsAtOnceAfterThreeLogLines) {
   ModMenu::Ins()->Cover({Dialog("Screen", 0)}, false, {});
   ModMenu::Ins()->Overlay({Dialog("Twice", 2)}, {});
   world.log().Clear();
-  ReverseUIEvents::DialogQuit.Invoke(close_);
+  QuitRequest.Invoke(close_);
   // Both active listeners answer: the screen's (no tweener) and the dialog's (two).
   EXPECT_EQ(closes, 2);
   const auto& lines = world.log().Entries();
@@ -90,10 +96,11 @@ TEST_F(CloseTest, TwoOpenDialogsWithTransitionsCloseTwoLevels) {
 TEST_F(CloseTest, HiddenAndClosedDialogsStopListening) {
   ModMenu* menu = ModMenu::Ins();
   menu->Overlay({Dialog("Stop")}, {});
-  EXPECT_EQ(ReverseUIEvents::DialogStop.Count(), 1u);
-  EXPECT_EQ(ReverseUIEvents::All().back()->Count(), 1u);
+  EXPECT_EQ(StopRequest.Count(), 1u);
+  EXPECT_EQ(QuitRequest.Count(), 1u);
+  EXPECT_EQ(ReverseUIEvents::All().back(), &QuitRequest) << "in rank order, not the order added";
   menu->Back(false);  // kept in the pool, inactive
-  EXPECT_FALSE(ReverseUIEvents::DialogStop.HasListeners());
+  EXPECT_FALSE(StopRequest.HasListeners());
   RequestClose();  // nobody listens: nothing closes
   EXPECT_EQ(closes, 0);
 }
@@ -116,7 +123,7 @@ class PopTest : public ::testing::Test {
 
 TEST_F(PopTest, GameOverPopGrowsThenSettles) {
   Engine::Transform* t = Open("TweenOnGameOver");
-  DialogEvents::TweenOnGameOver().Trigger({});
+  TweenOnGameOver::GameOverEvent().Trigger({});
   EXPECT_TRUE(world.log().Contains("OnGameOver"));
   world.StepSeconds(0.78f);
   EXPECT_NEAR(t->localScale().x, 1.2f, 0.01f);
@@ -131,7 +138,7 @@ TEST_F(PopTest, TipPopStepsTheMenuBackAndShrinksAfterTwoSeconds) {
   auto* go = Engine::GameObject::Create("Pop");
   go->AddComponent<TweenOnTipShow>();
   go->transform()->SetLocalScale({0, 0, 0});
-  DialogEvents::OnTipShow().Trigger({});
+  TweenOnTipShow::TipShowEvent().Trigger({});
   EXPECT_TRUE(world.log().Contains("TipShow"));
   EXPECT_EQ(ModMenu::Ins()->Pages.back()->Groups.size(), 1u);
   world.StepSeconds(1.9f);
@@ -141,7 +148,7 @@ TEST_F(PopTest, TipPopStepsTheMenuBackAndShrinksAfterTwoSeconds) {
 
   go->SetActive(false);  // inactive: no longer listening
   world.log().Clear();
-  DialogEvents::OnTipShow().Trigger({});
+  TweenOnTipShow::TipShowEvent().Trigger({});
   EXPECT_FALSE(world.log().Contains("TipShow"));
 }
 

@@ -45,4 +45,10 @@ Engine::GameObject* UIMod<void>::Spawn(const std::string& name) {
   return t ? UIPool::Spawn(t) : nullptr;
 }
 
+void UIMod<>::OnDestroy() {
+  if (menu_.get() == this) menu_.Reset();
+  if (tips_.get() == this) tips_.Reset();
+  UIStack::OnDestroy();
+}
+
 }  // namespace ZyUI

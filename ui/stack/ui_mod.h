@@ -4,7 +4,9 @@
 //   class ModMenu : public ZyUI::UIMod<ModMenu> {};
 //   UIMod<ModMenu>::Ins()->Overlay({"UI/Panel", "UI/DialogQuit"}, {});
 //   UIMod<ModMenu>::Ins()->Back(true);
-// Where T is only declared, UIMod<T>::Stack() gives the same stack as a UIMod<>.
+// The start scene's menu stack and tip stack offer themselves when they wake, so that layers
+// below the game open on them without naming them:
+//   if (ZyUI::UIMod<>* menu = ZyUI::UIMod<>::MenuStack()) menu->Back(true);
 // A name that loads nothing is logged as an error and the call returns null before the stack
 // changes.
 #include <memory>
@@ -30,6 +32,19 @@ class UIMod<void> : public UIStack {
   virtual UIGroupPtr Overlay(const std::vector<std::string>& names, const Args& args = {});
   // An instance outside every page, which hears no stack callbacks; the caller despawns it.
   virtual Engine::GameObject* Spawn(const std::string& name);
+
+  // The menu and dialog stack, and the tip stack of the toast; null while there is none.
+  static UIMod<>* MenuStack() { return menu_.get(); }
+  static UIMod<>* TipStack() { return tips_.get(); }
+
+ protected:
+  void OfferAsMenuStack() { menu_ = this; }
+  void OfferAsTipStack() { tips_ = this; }
+  void OnDestroy() override;
+
+ private:
+  static inline Engine::Ref<UIMod<>> menu_;
+  static inline Engine::Ref<UIMod<>> tips_;
 };
 
 template <class T>
@@ -37,7 +52,6 @@ class UIMod : public UIMod<> {
  public:
   // The live stack, or null.
   static T* Ins() { return static_cast<T*>(instance_.get()); }
-  static UIMod<>* Stack() { return instance_.get(); }
 
  protected:
   void Awake() override {

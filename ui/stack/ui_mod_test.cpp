@@ -97,7 +97,7 @@ TEST_F(ModTest, InsLivesWithTheStackObject) {
   EXPECT_EQ(TestMod::Ins(), nullptr);
   auto* mod = MakeStackObject<TestMod>("Mod");
   EXPECT_EQ(TestMod::Ins(), mod);
-  EXPECT_EQ(UIMod<TestMod>::Stack(), mod);
+  EXPECT_EQ(UIMod<>::MenuStack(), nullptr);  // only the start scene's stacks offer themselves
   Engine::Object::Destroy(mod->gameObject());
   world.Step();
   EXPECT_EQ(TestMod::Ins(), nullptr);

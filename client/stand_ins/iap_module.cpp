@@ -1,7 +1,0 @@
-#include "client/stand_ins/iap_module.h"
-
-#include "client/module_factory.h"
-
-GAMECLIENT_MODULE(GameClient::IAPModule);
-
-void GameClient::IAPModule::Init(Db, Json, std::function<void()> cb) { cb(); }

@@ -1,7 +1,0 @@
-#include "client/stand_ins/word_filter_module.h"
-
-#include "client/module_factory.h"
-
-GAMECLIENT_MODULE(GameClient::WordFilterModule);
-
-void GameClient::WordFilterModule::Init(Db, Json, std::function<void()> cb) { cb(); }
