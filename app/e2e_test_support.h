@@ -17,6 +17,7 @@
 #include "app/start_scene.h"
 #include "client/client.h"
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/system_info.h"

@@ -4,6 +4,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

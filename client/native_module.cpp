@@ -7,7 +7,7 @@
 #include "client/defines.h"
 #include "client/module_factory.h"
 #include "engine/core/debug.h"
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 #include "engine/platform/system_info.h"
 #include "foundation/crypto/player_prefs_aes.h"
 #include "native/desktop.h"

@@ -6,7 +6,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/guard.h"
 #include "engine/core/player_loop.h"
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 #include "engine/core/time.h"
 #include "native/desktop_core.h"
 #include "native/desktop_functions.h"

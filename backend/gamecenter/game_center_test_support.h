@@ -21,6 +21,7 @@
 
 #include "backend/gamecenter/zy_game_center.h"
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "engine/platform/network.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/web_request.h"

@@ -6,7 +6,7 @@
 #include "backend/gamecenter/game_center_files.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 
 namespace ZyPlugin::ZyGameCenter {
 

@@ -9,7 +9,7 @@
 #include "backend/gamecenter/zy_game_center.h"
 #include "engine/core/debug.h"
 #include "engine/core/player_loop.h"
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 #include "engine/core/time.h"
 #include "engine/platform/web_request.h"
 

@@ -11,6 +11,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 
 namespace Engine {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/debug.h"
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 
 namespace Engine {
 namespace {

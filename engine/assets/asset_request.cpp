@@ -4,7 +4,7 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/player_loop.h"
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 
 namespace Engine::Detail {
 namespace {

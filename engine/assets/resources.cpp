@@ -10,7 +10,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/template.h"
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 
 namespace Engine {
 namespace {

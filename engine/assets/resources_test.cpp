@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 
 namespace Engine {
 namespace {

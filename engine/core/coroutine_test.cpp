@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 
 namespace Engine {
 namespace {

@@ -2,33 +2,16 @@
 
 #include <cmath>
 #include <stdexcept>
-#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/application_state.h"
 #include "engine/core/player_loop.h"
-#include "engine/core/random.h"
 #include "engine/core/time_state.h"
-#include "engine/core/world.h"
 
 namespace Engine {
 namespace {
-std::vector<std::function<void()>>& ResetHandlers() {
-  static std::vector<std::function<void()>> h;
-  return h;
-}
 bool g_worldAlive = false;
 }  // namespace
-
-void AddResetHandler(std::function<void()> handler) { ResetHandlers().push_back(std::move(handler)); }
-
-void ResetEngine() {
-  Detail::World::Get().Reset();
-  Detail::TimeState::Reset();
-  Detail::ApplicationState::Reset();
-  Random::SetSource(nullptr);
-  for (auto& h : ResetHandlers()) h();
-}
 
 TestWorld::TestWorld(float deltaTime) : clock_(std::make_shared<ManualTimeSource>()), delta_(deltaTime) {
   if (g_worldAlive) throw std::logic_error("only one TestWorld may exist at a time");

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "engine/core/debug.h"
+#include "engine/core/reset.h"
 #include "engine/core/time.h"
 
 namespace Engine {
@@ -49,10 +50,5 @@ class TestWorld {
   LogCapture log_;
   float delta_;
 };
-
-// Functions other layers register once to clear their own state on every engine reset.
-void AddResetHandler(std::function<void()> handler);
-// Destroys everything and resets the engine; TestWorld and the program's start call it.
-void ResetEngine();
 
 }  // namespace Engine

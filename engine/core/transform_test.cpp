@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 
 namespace Engine {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/player_loop.h"
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 #include "engine/core/time.h"
 #include "engine/input/input_state.h"
 

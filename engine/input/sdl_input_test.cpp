@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "engine/input/input.h"
 
 namespace Engine {

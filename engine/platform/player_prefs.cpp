@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/application.h"
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/preference_store.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 
 namespace Engine {
 namespace {

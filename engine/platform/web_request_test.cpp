@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "testsupport/step_until.h"
 #include "testsupport/test_server.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/player_loop.h"
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/sdl_caches.h"
 #include "engine/ui/screen.h"

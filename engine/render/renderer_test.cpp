@@ -10,6 +10,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "engine/render/mesh_modifier.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

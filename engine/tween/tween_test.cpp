@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/tween/tweens.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 
 namespace Engine {
 namespace {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "engine/input/input_script.h"
 #include "engine/ui/ui.h"
 

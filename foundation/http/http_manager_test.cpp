@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "testsupport/step_until.h"
 #include "testsupport/test_server.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/localization/localization.h"
 
 #include "engine/core/debug.h"
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 
 namespace ZyPlugin::Localization {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/text_asset.h"
 #include "engine/core/debug.h"
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 #include "foundation/localization/composite_format.h"
 #include "foundation/localization/l_resources.h"
 #include "foundation/localization/localized_util.h"

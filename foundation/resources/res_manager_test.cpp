@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "engine/platform/paths.h"
 #include "foundation/resources/u_resources.h"
 #include "foundation/util/test_temp_dir.h"

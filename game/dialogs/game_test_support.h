@@ -13,6 +13,7 @@
 
 #include "client/client.h"
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/paths.h"

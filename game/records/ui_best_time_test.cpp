@@ -7,6 +7,7 @@
 
 #include "client/client.h"
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/rect_transform.h"

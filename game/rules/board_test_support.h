@@ -11,6 +11,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"

@@ -4,7 +4,7 @@
 
 #include "client/client.h"
 #include "engine/core/registry.h"
-#include "engine/core/test_world.h"
+#include "engine/core/reset.h"
 #include "engine/core/transform.h"
 #include "game/rules/mod_cell.h"
 

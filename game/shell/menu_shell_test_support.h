@@ -14,6 +14,7 @@
 
 #include "client/client.h"
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/system_info.h"

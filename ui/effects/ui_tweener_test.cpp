@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 
 namespace Tweening {
 namespace {

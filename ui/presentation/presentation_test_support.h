@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "engine/platform/paths.h"
 #include "foundation/util/test_temp_dir.h"
 #include "ui/presentation/menu_scene_objects.h"

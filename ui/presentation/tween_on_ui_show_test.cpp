@@ -5,6 +5,7 @@
 #include "client/client.h"
 #include "client/client_test_support.h"
 #include "engine/core/engine.h"
+#include "engine/core/test_world.h"
 #include "ui/effects/ui_tweener.h"
 #include "ui/presentation/reverse_ui_events.h"
 #include "ui/presentation/tween_on_game_over.h"
