@@ -1,10 +1,18 @@
-# zy_module(<target> [MAIN <executable>] [DIRS <subfolders...>] [DEPS <targets...>] [TEST_DEPS <targets...>])
+# zy_module(<target> [WHOLE] [MAIN <executable>] [DIRS <subfolders...>]
+#           [DEPS <targets...>] [PUBLIC_DEPS <targets...>] [TEST_DEPS <targets...>])
 # One library per folder: every .cpp of the folder except *_test.cpp (and main.cpp with MAIN);
 # the tests beside the code become one GoogleTest executable <target>_test. With DIRS, the
-# library takes the sources of those subfolders and each gets its own <target>_<dir>_test. With MAIN, main.cpp
-# becomes <executable>, linked with the library.
-# Project libraries are linked whole (every object file), so components that register
-# themselves from their own .cpp are present even when no code names them.
+# library takes the sources of those subfolders and each gets its own <target>_<dir>_test. With
+# MAIN, main.cpp becomes <executable>, linked with the library.
+#
+# DEPS are the project libraries of lower layers the folder uses and the outside libraries it
+# uses privately; PUBLIC_DEPS are outside libraries its headers expose. Each target compiles
+# against an include root of its own that holds only its folder and the folders of the project
+# libraries it depends on (directly or through them): including a folder one does not depend
+# on fails to compile. tools/layers/check_layers.py holds the order of the layers.
+#
+# WHOLE marks a library whose object files register components, modules or loaders that no
+# code names (templates find them by name): it is linked whole so those stay in the program.
 set(ZY_WARNINGS -Wall -Wextra)
 
 # Build-time generated resources (sprites, board templates, the enciphered build configuration)
@@ -21,16 +29,25 @@ endif()
 
 set_property(GLOBAL PROPERTY ZY_MODULES "")
 
-# Project libraries among `items` wrapped for whole-archive linking; anything else as given.
-# The layout's folder names count too, so a library named before it is defined is wrapped alike.
-function(zy_link_items out)
+# The project libraries among `items`, each as given; anything else is dropped.
+function(zy_project_items out)
   get_property(modules GLOBAL PROPERTY ZY_MODULES)
-  set(folders ${ZY_FOLDERS})
-  list(TRANSFORM folders REPLACE "/" "_")
-  list(APPEND modules ${folders})
   set(result "")
   foreach(item IN LISTS ARGN)
     if(item IN_LIST modules)
+      list(APPEND result ${item})
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Project libraries among `items` marked WHOLE wrapped for whole-archive linking; anything else
+# as given.
+function(zy_link_items out)
+  set(result "")
+  foreach(item IN LISTS ARGN)
+    get_property(whole GLOBAL PROPERTY ZY_WHOLE_${item})
+    if(whole)
       list(APPEND result "$<LINK_LIBRARY:WHOLE_ARCHIVE,${item}>")
     else()
       list(APPEND result ${item})
@@ -39,8 +56,48 @@ function(zy_link_items out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# The project libraries `items` and everything they depend on, each once.
+function(zy_closure out)
+  set(result "")
+  set(pending ${ARGN})
+  while(pending)
+    list(POP_FRONT pending item)
+    if(item IN_LIST result)
+      continue()
+    endif()
+    list(APPEND result ${item})
+    get_property(deps GLOBAL PROPERTY ZY_DEPS_${item})
+    list(APPEND pending ${deps})
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Gives `target` a private include root holding the folders of the project libraries `items`
+# and of everything they depend on.
+function(zy_include_root target)
+  zy_closure(libs ${ARGN})
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(REMOVE_RECURSE ${root})
+  foreach(lib IN LISTS libs)
+    get_property(folder GLOBAL PROPERTY ZY_FOLDER_${lib})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PRIVATE ${root})
+endfunction()
+
+# Links a program that is no module (a tool, a benchmark, a fuzzer) with project libraries and
+# outside ones, and gives it their include root.
+function(zy_use target)
+  zy_project_items(libs ${ARGN})
+  zy_link_items(items ${ARGN})
+  target_link_libraries(${target} PRIVATE ${items})
+  zy_include_root(${target} ${libs})
+endfunction()
+
 function(zy_module target)
-  cmake_parse_arguments(ARG "" "MAIN" "DIRS;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WHOLE" "MAIN" "DIRS;DEPS;PUBLIC_DEPS;TEST_DEPS" ${ARGN})
   if(NOT ARG_DIRS)
     set(ARG_DIRS .)
   endif()
@@ -64,28 +121,50 @@ function(zy_module target)
   if(ARG_MAIN)
     list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   endif()
+
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  zy_project_items(project_deps ${ARG_DEPS})
+  set_property(GLOBAL PROPERTY ZY_FOLDER_${target} ${folder})
+  set_property(GLOBAL PROPERTY ZY_DEPS_${target} ${project_deps})
+  set_property(GLOBAL PROPERTY ZY_WHOLE_${target} ${ARG_WHOLE})
   zy_link_items(deps ${ARG_DEPS})
   if(srcs)
     add_library(${target} STATIC ${srcs})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${target} PUBLIC ${deps})
+    target_link_libraries(${target} PRIVATE ${deps} PUBLIC ${ARG_PUBLIC_DEPS})
     target_compile_options(${target} PRIVATE ${ZY_WARNINGS})
+    zy_include_root(${target} ${target})
   else()
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${target} INTERFACE ${deps})
+    target_link_libraries(${target} INTERFACE ${deps} ${ARG_PUBLIC_DEPS})
   endif()
   set_property(GLOBAL APPEND PROPERTY ZY_MODULES ${target})
   zy_link_items(self ${target})
+
   if(ARG_MAIN)
     add_executable(${ARG_MAIN} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
     target_link_libraries(${ARG_MAIN} PRIVATE ${self})
     target_compile_options(${ARG_MAIN} PRIVATE ${ZY_WARNINGS})
     target_compile_definitions(${ARG_MAIN} PRIVATE ZY_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZY_GEN_RES="${ZY_GEN_RES}")
+    zy_include_root(${ARG_MAIN} ${target})
     add_dependencies(${ARG_MAIN} generated_resources)
   endif()
+
   # One test executable per folder: <target>_test, or <target>_<dir>_test for a library of several.
-  zy_link_items(test_deps ${ARG_TEST_DEPS})
+  # The library brings its own dependencies; outside libraries are named again for their headers,
+  # project ones that it already brings are not (a whole archive twice defines everything twice).
+  zy_closure(own ${target})
+  set(test_deps "")
+  set(test_project_deps "")
+  foreach(item IN LISTS ARG_DEPS ARG_TEST_DEPS)
+    get_property(is_module GLOBAL PROPERTY ZY_FOLDER_${item} SET)
+    if(NOT is_module)
+      list(APPEND test_deps ${item})
+    elseif(NOT item IN_LIST own)
+      list(APPEND test_project_deps ${item})
+    endif()
+  endforeach()
+  zy_link_items(test_project_links ${test_project_deps})
+  list(APPEND test_deps ${test_project_links})
   foreach(dir IN LISTS test_dirs)
     if(dir STREQUAL .)
       set(test_exe ${target}_test)
@@ -96,6 +175,7 @@ function(zy_module target)
     target_link_libraries(${test_exe} PRIVATE ${self} ${test_deps} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_options(${test_exe} PRIVATE ${ZY_WARNINGS})
     target_compile_definitions(${test_exe} PRIVATE ZY_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZY_GEN_RES="${ZY_GEN_RES}")
+    zy_include_root(${test_exe} ${target} ${test_project_deps})
     add_dependencies(${test_exe} generated_resources)
     gtest_discover_tests(${test_exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endforeach()

@@ -26,7 +26,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/web_request.h"
 #include "foundation/util/test_temp_dir.h"
-#include "testsupport/step_until.h"
+#include "engine/platform/step_until.h"
 #include "testsupport/test_server.h"
 
 namespace ZyPlugin::ZyGameCenter::Testing {

@@ -6,7 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/test_world.h"
-#include "testsupport/step_until.h"
+#include "engine/platform/step_until.h"
 #include "testsupport/test_server.h"
 
 namespace ZyPlugin::Http {

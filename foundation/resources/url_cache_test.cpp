@@ -8,7 +8,7 @@
 #include "foundation/resources/u_resources.h"
 #include "foundation/resources/url_hash.h"
 #include "foundation/util/test_temp_dir.h"
-#include "testsupport/step_until.h"
+#include "engine/platform/step_until.h"
 #include "testsupport/test_server.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // between frames, so real transfers can finish while the engine clock moves one frame at a time.
 //   ASSERT_TRUE(TestSupport::StepUntil(world, [&] { return request->isDone(); }));
 // False when the condition still fails after `cap` of real time (a hung transfer fails the test
-// instead of hanging it). Header-only: the test links the engine itself.
+// instead of hanging it). Header-only and for tests alone: the library never includes it.
 #include <chrono>
 #include <functional>
 
