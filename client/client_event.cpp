@@ -17,6 +17,11 @@ void ClientEvent::Register(Listener listener) const {
   if (auto* bus = Bus()) bus->Register(*this, std::move(listener));
 }
 
+Engine::Subscription ClientEvent::Subscribe(Listener listener) const {
+  Register(listener);
+  return Engine::Subscription([this, listener = std::move(listener)] { Remove(listener); });
+}
+
 void ClientEvent::Remove(const Listener& listener) const {
   if (auto* bus = Bus()) bus->Remove(*this, listener);
 }

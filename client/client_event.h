@@ -2,21 +2,20 @@
 // ClientEvent: an in-process event handle. Its id comes from a process-wide counter that is
 // never reset, so handles made before a restart stay valid after it.
 //   static inline GameClient::ClientEvent OnMinesDown;
-//   OnMinesDown.Register({this, &CountOfMines::MinesDown});   // while active
-//   OnMinesDown.Remove({this, &CountOfMines::MinesDown});     // when inactive
+//   KeepWhileEnabled(OnMinesDown.Subscribe({this, &CountOfMines::MinesDown}));   // in OnEnable
 //   OnMinesDown.Trigger({});                                  // listeners get (event, args)
 // Every operation goes to the current host's event module and does nothing while there is none.
 #include <any>
 #include <vector>
 
-#include "client/delegate.h"
+#include "engine/core/event.h"
 
 namespace GameClient {
 
 class ClientEvent {
  public:
   using Args = std::vector<std::any>;
-  using Listener = Delegate<const ClientEvent&, const Args&>;
+  using Listener = Engine::Listener<const ClientEvent&, const Args&>;
 
   // The last id handed out; the first handle gets 1.
   static inline int EvtID = 0;
@@ -28,6 +27,8 @@ class ClientEvent {
   const int ID;
 
   void Register(Listener listener) const;
+  // Registers `listener` until the subscription goes; then removes its last registration.
+  [[nodiscard]] Engine::Subscription Subscribe(Listener listener) const;
   void Remove(const Listener& listener) const;
   void RemoveAll() const;
   void Trigger(const Args& args) const;

@@ -7,6 +7,7 @@
 
 #include "client/base_module.h"
 #include "client/client_event.h"
+#include "engine/core/event.h"
 
 namespace GameClient {
 
@@ -28,7 +29,7 @@ class EventModule : public BaseModule {
   Json ToJsonValue() override { return nullptr; }
 
  private:
-  std::map<int, std::vector<ClientEvent::Listener>> evtMap;
+  std::map<int, Engine::Event<const ClientEvent&, const ClientEvent::Args&>> evtMap;
 };
 
 }  // namespace GameClient

@@ -38,17 +38,16 @@ Engine::Routine NativeDelegate::OnDelayCallback(NativeCallback cb, std::string c
 
 void NativeDelegate::OnEvent(const std::string& evt, std::string_view content) {
   auto it = evtList.find(evt);
-  if (it == evtList.end() || it->second.empty()) return;
-  // Handlers may register or remove handlers; this event goes to the ones registered now.
-  std::vector<NativeHandler> handlers = it->second;
-  JObject::Ptr payload = ParseAnswer(content);
-  for (const auto& handler : handlers) handler(payload);
+  if (it == evtList.end() || !it->second.HasListeners()) return;  // nothing to parse for
+  it->second.Invoke(ParseAnswer(content));
 }
 
-void NativeDelegate::RegisterEvent(const std::string& evt, NativeHandler cb) { evtList[evt].push_back(std::move(cb)); }
+void NativeDelegate::RegisterEvent(const std::string& evt, NativeHandler cb) {
+  evtList.try_emplace(evt, Engine::OnListenerThrow::EndDispatch).first->second.Add(std::move(cb));
+}
 
 void NativeDelegate::RemoveEvent(const std::string& evt, const NativeHandler& cb) {
-  if (auto it = evtList.find(evt); it != evtList.end()) RemoveLast(it->second, cb);
+  if (auto it = evtList.find(evt); it != evtList.end()) it->second.Remove(cb);
 }
 
 }  // namespace GameClient

@@ -1,7 +1,7 @@
 #pragma once
 // NativeDelegate: what the bridge module is waiting for from the Android side. One-shot
 // callbacks by integer id (answered one frame after they arrive, then forgotten) and named
-// events (handlers stay until removed).
+// events (handlers stay until removed; one that throws is logged and ends that event's dispatch).
 //   int id = registry.WrapCallback([](const JObject::Ptr& answer) { ... });   // -1 for a null one
 //   registry.RegisterEvent("IAP.Result", {this, &Shop::OnResult});
 // Ids come from one counter for the whole process, so an answer to an id of an earlier
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/delegate.h"
+#include "engine/core/event.h"
 #include "engine/core/coroutine.h"
 #include "foundation/json/json.h"
 
@@ -20,7 +20,7 @@ namespace GameClient {
 
 // An answer of the Android side: its content parsed as a JSON object, or null when it is not one.
 using NativeCallback = std::function<void(const ZyPlugin::Data::Json::JObject::Ptr&)>;
-using NativeHandler = Delegate<const ZyPlugin::Data::Json::JObject::Ptr&>;
+using NativeHandler = Engine::Listener<const ZyPlugin::Data::Json::JObject::Ptr&>;
 
 class NativeDelegate {
  public:
@@ -43,7 +43,7 @@ class NativeDelegate {
   // The last id handed out in this process.
   static inline int cbID = 0;
 
-  std::map<std::string, std::vector<NativeHandler>, std::less<>> evtList;
+  std::map<std::string, Engine::Event<const ZyPlugin::Data::Json::JObject::Ptr&>, std::less<>> evtList;
   std::map<int, NativeCallback> cbList;
 };
 

@@ -2,13 +2,13 @@
 // UpdateTimer: a periodic timer of Utility, the actions of one period and when they last ran.
 #include <vector>
 
-#include "client/delegate.h"
+#include "engine/core/event.h"
 
 namespace GameClient {
 
 class UpdateTimer {
  public:
-  using Action = Delegate<>;
+  using Action = Engine::Listener<>;
 
   explicit UpdateTimer(Action act) { func.push_back(std::move(act)); }
 

@@ -22,7 +22,7 @@ void Utility::AddTimer(int64_t date, Action act) { listTimer[date].push_back(std
 void Utility::RemoveTimer(int64_t date, const Action& act) {
   auto it = listTimer.find(date);
   if (it == listTimer.end()) return;
-  RemoveLast(it->second, act);
+  Engine::RemoveLast(it->second, act);
   if (it->second.empty()) listTimer.erase(it);
 }
 
@@ -35,7 +35,7 @@ void Utility::AddUpdateTimer(float time, Action act) {
 void Utility::RemoveUpdateTimer(float time, const Action& act) {
   auto it = listUpdateTimer.find(time);
   if (it == listUpdateTimer.end()) return;
-  RemoveLast(it->second.func, act);
+  Engine::RemoveLast(it->second.func, act);
   if (it->second.func.empty()) listUpdateTimer.erase(it);
 }
 

@@ -12,7 +12,7 @@
 #include <map>
 #include <vector>
 
-#include "client/delegate.h"
+#include "engine/core/event.h"
 #include "client/update_timer.h"
 #include "engine/core/event.h"
 #include "foundation/util/singleton.h"
@@ -21,7 +21,7 @@ namespace GameClient {
 
 class Utility : public Singleton<Utility> {
  public:
-  using Action = Delegate<>;
+  using Action = Engine::Listener<>;
 
   // The back key asks for the quit dialog; the menu shell opens it.
   static inline Engine::Event<> OnQuitRequest;

@@ -102,7 +102,7 @@ void ZyGameCenter::Init(std::shared_ptr<ZyGameConfig> config) {
     go->AddComponent<ZyGameCenter>();
     Engine::Object::DontDestroyOnLoad(go);
   }
-  if (OnConfigInited().HasListeners()) OnConfigInited().Invoke(Config());
+  OnConfigInited().Invoke(Config());
 }
 
 void ZyGameCenter::SaveParam() {

@@ -231,7 +231,7 @@ void ZyGameCenter::OnUploadReply(const std::string& sending, const JArray::Ptr& 
     Config() = config->AsObject();
     Files::Write(Files::FullPath(PATH_CONFIG), Config()->ToString());
   }
-  if (OnConfigInited().HasListeners()) OnConfigInited().Invoke(Config());
+  OnConfigInited().Invoke(Config());
 }
 
 }  // namespace ZyPlugin::ZyGameCenter

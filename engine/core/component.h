@@ -93,6 +93,10 @@ class Behaviour : public Component {
   void ListenWhileEnabled(Event<A...>& e, F&& fn) {
     enabledSubscriptions_.push_back(e.Subscribe(Bind<A...>(std::forward<F>(fn))));
   }
+  // Keeps a subscription of another kind of event until this component is destroyed, or only
+  // until the next OnDisable.
+  void Keep(Subscription s) { subscriptions_.push_back(std::move(s)); }
+  void KeepWhileEnabled(Subscription s) { enabledSubscriptions_.push_back(std::move(s)); }
 
  protected:
   Behaviour() = default;

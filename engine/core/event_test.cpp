@@ -50,6 +50,36 @@ TEST(EventTest, DispatchRunsOverASnapshotAndGuardsEachListener) {
   EXPECT_TRUE(world.log().Contains(LogLevel::Exception, "listener failed"));
 }
 
+TEST(EventTest, AThrowingListenerEndsTheDispatchOnlyWhereTheEventSaysSo) {
+  TestWorld world;
+  for (OnListenerThrow policy : {OnListenerThrow::Continue, OnListenerThrow::EndDispatch}) {
+    std::vector<std::string> log;
+    Event<> e(policy);
+    e.Add([&] { log.push_back("first"); });
+    e.Add([] { throw std::runtime_error("broken"); });
+    e.Add([&] { log.push_back("last"); });
+    e.Invoke();
+    std::vector<std::string> expected{"first"};
+    if (policy == OnListenerThrow::Continue) expected.push_back("last");
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(world.log().Contains(LogLevel::Exception, "broken"));
+  }
+}
+
+TEST(EventTest, ListenersOfALambdaAreEqualOnlyToTheirCopies) {
+  std::vector<std::string> log;
+  Event<int> e;
+  Listener<int> a([&](int v) { log.push_back("a" + std::to_string(v)); });
+  Listener<int> b([&](int v) { log.push_back("b" + std::to_string(v)); });
+  e.Add(a);
+  e.Add(b);
+  e.Add(a);
+  e.Remove(Listener<int>([&](int) {}));  // a new lambda: nobody's registration
+  e.Remove(a);
+  e.Invoke(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1"}));
+}
+
 TEST(EventTest, SubscriptionsEndWithTheirScopeOrTheirComponent) {
   TestWorld world;
   Event<int> e;

@@ -35,8 +35,8 @@ void SaveOnPause(bool paused) {
 void SaveOnQuit() { PlayerPrefs::Save(); }
 
 const bool g_hooked = [] {
-  Application::pauseEvent().Add(Event<bool>::Handler(SaveOnPause));
-  Application::quitEvent().Add(Event<>::Handler(SaveOnQuit));
+  Application::pauseEvent().Add(Listener<bool>(SaveOnPause));
+  Application::quitEvent().Add(Listener<>(SaveOnQuit));
   AddResetHandler([] { Current().reset(); });
   return true;
 }();

@@ -23,5 +23,5 @@ void DialogAgeTips::BackToMenu() {
 }
 
 void DialogAgeTips::OnClickCloseBtn() {
-  if (ReverseUIEvent.HasListeners()) ReverseUIEvent.Invoke(closeToMenu_);
+  ReverseUIEvent.Invoke(closeToMenu_);
 }

@@ -20,7 +20,7 @@ void DialogFail::Show() { Group = DialogSupport::Overlay("UI/Dialog_Fail"); }
 void DialogFail::OnBackToGame() {
   if (leaving()) return;
   DialogSupport::LogGameCount();
-  if (ResetGameEvent.HasListeners()) ResetGameEvent.Invoke();
+  ResetGameEvent.Invoke();
   if (ModCell* cell = DialogSupport::Cell()) cell->Resume();
   RequestClose(ReverseUIEvent, closeBack_);
 }

@@ -26,9 +26,9 @@ void DialogRateUs::BackToMenu() {
 
 void DialogRateUs::OnClickLate() {
   Engine::Debug::Log("MainGameBoard.Group");
-  if (ReverseUIEvent.HasListeners()) ReverseUIEvent.Invoke(closeToMenu_);
+  ReverseUIEvent.Invoke(closeToMenu_);
 }
 
 void DialogRateUs::OnClickRate() {
-  if (ReverseUIEvent.HasListeners()) ReverseUIEvent.Invoke(closeToMenu_);
+  ReverseUIEvent.Invoke(closeToMenu_);
 }

@@ -32,6 +32,6 @@ void DialogSetting::OnEnable() {
 }
 
 void DialogSetting::OnClose() {
-  if (!UITime::isStartCoroutine && OnContinueGameTimeEvent.HasListeners()) OnContinueGameTimeEvent.Invoke();
-  if (ReverseUIEvent.HasListeners()) ReverseUIEvent.Invoke(closeBack_);
+  if (!UITime::isStartCoroutine) OnContinueGameTimeEvent.Invoke();
+  ReverseUIEvent.Invoke(closeBack_);
 }

@@ -82,7 +82,7 @@ void DialogSettingMain::Change() {
 }
 
 void DialogSettingMain::OnClose() {
-  if (ReverseUIEvent.HasListeners()) ReverseUIEvent.Invoke(closeBack_);
+  ReverseUIEvent.Invoke(closeBack_);
 }
 
 std::string DialogSettingMain::OpenServiceURL(const std::string& path) {

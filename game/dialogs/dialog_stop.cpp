@@ -24,7 +24,7 @@ void DialogStop::OnBackToGame() {
   if (leaving()) return;
   DialogSupport::CountGame();
   // A clock that already runs is left alone: a second tick routine would count double.
-  if (!UITime::isStartCoroutine && OnContinueGameTimeEvent.HasListeners()) OnContinueGameTimeEvent.Invoke();
+  if (!UITime::isStartCoroutine) OnContinueGameTimeEvent.Invoke();
   RequestClose(ReverseUIEvent, closeBack_);
 }
 

@@ -23,7 +23,7 @@ void Dialog_Victory::OnBackToGame() {
   if (leaving()) return;
   DialogSupport::CountGame();
   DialogSupport::LogGameCount();
-  if (OnWinResetGameEvent.HasListeners()) OnWinResetGameEvent.Invoke();
+  OnWinResetGameEvent.Invoke();
   if (ModCell* cell = DialogSupport::Cell()) cell->Resume();
   RequestClose(ReverseUIEvent, closeBack_);
 }

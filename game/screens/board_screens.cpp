@@ -19,7 +19,7 @@ void BoardScreen<T>::Show() {
 
 template <class T>
 void BoardScreen<T>::StopTime() {
-  if (StopTimeEvent.HasListeners()) StopTimeEvent.Invoke();
+  StopTimeEvent.Invoke();
 }
 
 template <class T>

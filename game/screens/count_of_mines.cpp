@@ -30,14 +30,9 @@ std::optional<int> ReadNumber(const std::string& text) {
 }  // namespace
 
 void CountOfMines::OnEnable() {
-  UICell::OnMinesDown.Register({this, &CountOfMines::MinesDown});
-  UICell::OnMinesUp.Register({this, &CountOfMines::MinesUp});
+  KeepWhileEnabled(UICell::OnMinesDown.Subscribe({this, &CountOfMines::MinesDown}));
+  KeepWhileEnabled(UICell::OnMinesUp.Subscribe({this, &CountOfMines::MinesUp}));
   MinesCount = GetComponent<Engine::Text>();
-}
-
-void CountOfMines::OnDisable() {
-  UICell::OnMinesDown.Remove({this, &CountOfMines::MinesDown});
-  UICell::OnMinesUp.Remove({this, &CountOfMines::MinesUp});
 }
 
 template <class F>

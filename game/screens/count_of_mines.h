@@ -23,7 +23,6 @@ class CountOfMines : public Engine::Behaviour {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   // Shows `next(n)` for the shown number n, or the mines less the flags when the text is no number.

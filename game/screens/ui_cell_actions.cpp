@@ -98,7 +98,7 @@ void UICell::TriggerWin() {
   if (!model || !model->IsWin()) return;
   if (!StopEmoChanged.HasListeners()) return;  // no face on screen
   StopEmoChanged.Invoke(1);
-  if (StopTimeEvent.HasListeners()) StopTimeEvent.Invoke();
+  StopTimeEvent.Invoke();
   OpenResult(&Dialog_Victory::Show);
 }
 
@@ -118,7 +118,7 @@ void UICell::TriggerMineForResurrection() {
     Engine::Debug::Log(std::string("Client.Ins.Cell.IsVibrator") + BoolText(model->IsVibrator));
   }
   if (model->IsSound) PlaySound(UI::SoundEnum::minebomb);
-  if (StopTimeEvent.HasListeners()) StopTimeEvent.Invoke();
+  StopTimeEvent.Invoke();
   // The mine is not shown: the board stays covered under the revive dialog.
   EndWithMine();
 }
@@ -129,7 +129,7 @@ void UICell::TriggerMine() {
   if (model->IsSound) PlaySound(UI::SoundEnum::minebomb);
   if (model->IsVibrator) Vibrate();
   model->UncoverMines();
-  if (StopTimeEvent.HasListeners()) StopTimeEvent.Invoke();
+  StopTimeEvent.Invoke();
   Show(clickMineTextures);
   EndWithMine();
 }

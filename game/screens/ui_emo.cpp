@@ -57,7 +57,7 @@ void UIEmo::ChangeEmo(int emoStatus) {
 void UIEmo::ResetEmo() { Shows(normalSprite); }
 
 void UIEmo::OnClick() {
-  if (StopTimeEvent.HasListeners()) StopTimeEvent.Invoke();
+  StopTimeEvent.Invoke();
   if (ModCell* model = Model()) model->Resume();
   ResetEmo();
 }

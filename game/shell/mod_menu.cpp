@@ -107,7 +107,7 @@ void ModMenu::ChangeLanguage(LanguageEnum language) {
   LocalizedDict::UnLoad();
   Localization::Init(language);
   LoadTexts();
-  if (Localization::OnLanguageChanged.HasListeners()) Localization::OnLanguageChanged.Invoke();
+  Localization::OnLanguageChanged.Invoke();
 }
 
 void ModMenu::OnPassUpdate() {

@@ -11,9 +11,7 @@ const GameClient::ClientEvent& TweenOnGameOver::GameOverEvent() {
   return event;
 }
 
-void TweenOnGameOver::OnEnable() { GameOverEvent().Register({this, &TweenOnGameOver::OnGameOver}); }
-
-void TweenOnGameOver::OnDisable() { GameOverEvent().Remove({this, &TweenOnGameOver::OnGameOver}); }
+void TweenOnGameOver::OnEnable() { KeepWhileEnabled(GameOverEvent().Subscribe({this, &TweenOnGameOver::OnGameOver})); }
 
 void TweenOnGameOver::OnGameOver(const GameClient::ClientEvent&, const GameClient::ClientEvent::Args&) {
   Engine::Debug::Log("OnGameOver");

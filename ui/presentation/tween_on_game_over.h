@@ -12,5 +12,4 @@ class TweenOnGameOver : public ZyUI::UIBehaviour {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 };

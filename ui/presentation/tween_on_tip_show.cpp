@@ -13,9 +13,7 @@ const GameClient::ClientEvent& TweenOnTipShow::TipShowEvent() {
   return event;
 }
 
-void TweenOnTipShow::OnEnable() { TipShowEvent().Register({this, &TweenOnTipShow::OnTipShow}); }
-
-void TweenOnTipShow::OnDisable() { TipShowEvent().Remove({this, &TweenOnTipShow::OnTipShow}); }
+void TweenOnTipShow::OnEnable() { KeepWhileEnabled(TipShowEvent().Subscribe({this, &TweenOnTipShow::OnTipShow})); }
 
 void TweenOnTipShow::OnTipShow(const GameClient::ClientEvent&, const GameClient::ClientEvent::Args&) {
   if (ZyUI::UIMod<>* menu = ZyUI::UIMod<>::MenuStack()) menu->Back(true);

@@ -12,5 +12,4 @@ class TweenOnTipShow : public ZyUI::UIBehaviour {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 };
