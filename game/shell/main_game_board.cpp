@@ -108,17 +108,17 @@ void MainGameBoard::OnUIResume(bool fromCover) {
 }
 
 template <class Screen>
-void MainGameBoard::Open(int width, int heigh, int mines, const char* mode) {
-  if (ModCell* model = Model()) model->Init(width, heigh, mines);
+void MainGameBoard::Open(const BoardSize& board) {
+  if (ModCell* model = Model()) model->Init(board.columns, board.rows, board.mines);
   Screen::Show();
-  GameClient::StatEvent::Level_Start.Trigger({"id", mode});
-  curMode = mode;
+  GameClient::StatEvent::Level_Start.Trigger({"id", board.mode});
+  curMode = board.mode;
 }
 
-void MainGameBoard::OnClickEasy() { Open<GameBoard>(8, 10, 7, "Easy"); }
-void MainGameBoard::OnClickNormal() { Open<GameBoardNormal>(9, 12, 15, "Normal"); }
-void MainGameBoard::OnClickHard() { Open<GameBoardHard>(15, 20, 40, "Hard"); }
-void MainGameBoard::OnClickExpert() { Open<GameBoardExpert>(19, 26, 99, "Expert"); }
+void MainGameBoard::OnClickEasy() { Open<GameBoard>(kBoards[0]); }
+void MainGameBoard::OnClickNormal() { Open<GameBoardNormal>(kBoards[1]); }
+void MainGameBoard::OnClickHard() { Open<GameBoardHard>(kBoards[2]); }
+void MainGameBoard::OnClickExpert() { Open<GameBoardExpert>(kBoards[3]); }
 
 void MainGameBoard::ShowLockedTip() {
   // Given explicitly: the kept toast shows whatever text it showed last.

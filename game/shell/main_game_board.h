@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/ref.h"
+#include "game/shell/board_table.h"
 #include "ui/stack/ui_behaviour.h"
 #include "ui/stack/ui_group.h"
 
@@ -57,5 +58,5 @@ class MainGameBoard : public ZyUI::SingleUiBehaviour<MainGameBoard> {
  private:
   static void ShowLockedTip();
   template <class Screen>
-  static void Open(int width, int heigh, int mines, const char* mode);
+  static void Open(const BoardSize& board);
 };

@@ -17,15 +17,22 @@ Each board screen (laid out for 540 x 960, stretched over its parent) holds:
 """
 import json
 import os
+import re
 import sys
 
-# name, columns, rows, mines
-BOARDS = [
-    ("GameBoard", 8, 10, 7),
-    ("GameBoardNormal", 9, 12, 15),
-    ("GameBoardHard", 15, 20, 40),
-    ("GameBoardExpert", 19, 26, 99),
-]
+# The table of the boards, which the difficulty menu opens them with.
+BOARD_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "game", "shell", "board_table.h")
+BOARD_LINE = re.compile(r'^\s*\{"(\w+)", "(\w+)", (\d+), (\d+), (\d+)\},\s*$')
+
+
+def read_boards(path=BOARD_TABLE):
+    """(name, columns, rows, mines) of each board, in the table's order."""
+    with open(path, encoding="utf-8") as f:
+        boards = [(m[1], int(m[3]), int(m[4]), int(m[5])) for m in map(BOARD_LINE.match, f) if m]
+    if len(boards) != 4:
+        sys.exit(f"make_boards.py: {path} holds {len(boards)} boards, not 4")
+    return boards
+
 
 SCREEN = (540, 960)
 TOP_HEIGHT = 120     # the bar and its margin
@@ -216,7 +223,7 @@ def main():
         sys.exit("usage: make_boards.py RESOURCE_ROOT")
     out = os.path.join(sys.argv[1], "UI")
     os.makedirs(out, exist_ok=True)
-    for name, columns, rows, mines in BOARDS:
+    for name, columns, rows, mines in read_boards():
         path = os.path.join(out, name + ".template.json")
         data = json.dumps(screen(name, columns, rows, mines), separators=(",", ":"))
         with open(path + ".tmp", "w", encoding="utf-8") as f:
