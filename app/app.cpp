@@ -34,7 +34,9 @@ std::unique_ptr<WindowDriver> OpenDriver(const Options& o) {
   if (!o.screenshot.empty()) {
     if (auto d = CreateWindowDriver("screenshot"); d && d->Open(o)) return d;
     Engine::Debug::LogError("cannot draw off-screen for the screenshot " + o.screenshot);
-  } else if (!o.headless && HasDisplay()) {
+    return nullptr;  // a run without its picture would be no success
+  }
+  if (!o.headless && HasDisplay()) {
     if (auto d = CreateWindowDriver("sdl"); d && d->Open(o)) return d;
     Engine::Debug::LogWarning("no window could be opened; running headless");
   }
@@ -84,6 +86,7 @@ int Run(const Options& o) {
   std::signal(SIGTERM, OnSignal);
 
   std::unique_ptr<WindowDriver> driver = OpenDriver(o);
+  if (!driver) return 1;
   std::shared_ptr<Engine::ManualTimeSource> clock;
   if (!driver->realTime()) {
     clock = FixedClock();
@@ -105,9 +108,9 @@ int Run(const Options& o) {
     if (!clock) Pace(next);
   }
   Engine::Application::NotifyQuit();
-  driver->Close();
+  bool written = driver->Close();
   Engine::ResetEngine();
-  return 0;
+  return written ? 0 : 1;
 }
 
 }  // namespace App

@@ -18,7 +18,7 @@ TEST(OptionsTest, ParsesTheTable) {
   const Case cases[] = {
       {{}, ""},
       {{"--headless", "--frames", "60"}, ""},
-      {{"--frames=5", "--data-dir", "/tmp/d", "--resources", "a", "--resources=b"}, ""},
+      {{"--frames=5", "--data-dir", "/tmp/d", "--resources", ".", "--resources=/"}, ""},
       {{"--frames"}, "--frames needs N"},
       {{"--frames", "ten"}, "--frames expects a whole number of frames, not \"ten\""},
       {{"--frames", "-1"}, "expects a whole number"},
@@ -37,10 +37,10 @@ TEST(OptionsTest, ParsesTheTable) {
     }
   }
   std::string error;
-  auto o = ParseOptions({"--frames=5", "--data-dir", "/tmp/d", "--resources", "a", "--resources=b"}, error);
+  auto o = ParseOptions({"--frames=5", "--data-dir", "/tmp/d", "--resources", ".", "--resources=/"}, error);
   EXPECT_EQ(o->frames, 5);
   EXPECT_EQ(o->dataDir, "/tmp/d");
-  EXPECT_EQ(o->resources, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(o->resources, (std::vector<std::string>{".", "/"}));
   for (const OptionSpec& s : OptionTable()) EXPECT_NE(Usage("minesweeper").find(s.name), std::string::npos);
 }
 

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace App {
 namespace {
@@ -54,6 +55,8 @@ const std::vector<OptionSpec>& OptionTable() {
        }},
       {"--resources", "DIR", "a resource root; repeat for several, searched in order (default: the build's, then the source tree's)",
        [](Options& o, const std::string& v) {
+         std::error_code ec;
+         if (!std::filesystem::is_directory(v, ec)) return "expects a folder, and \"" + v + "\" is none";
          o.resources.push_back(v);
          return std::string();
        }},

@@ -1,6 +1,8 @@
 // The "screenshot" window driver: no window; every frame is drawn by SDL's software renderer
 // into memory at the --size given, and the last one is written to the --screenshot file.
+#include "app/screenshot_file.h"
 #include "app/window_driver.h"
+#include "engine/core/debug.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/screen.h"
 
@@ -19,9 +21,15 @@ class ScreenshotDriver final : public WindowDriver {
   }
   bool PumpEvents() override { return true; }
   void EndFrame() override {}
-  void Close() override {
-    Engine::Renderer::SaveScreenshot(path_);
+  bool Close() override {
+    std::string png, error;
+    bool ok = Engine::Renderer::EncodeScreenshot(png);
     Engine::Renderer::SetDevice(nullptr);
+    if (ok && !WriteScreenshotFile(path_, png, error)) {
+      Engine::Debug::LogError("cannot write the screenshot " + path_ + ": " + error);
+      ok = false;
+    }
+    return ok;
   }
   bool realTime() const override { return false; }
 

@@ -51,7 +51,7 @@ class SdlWindowDriver final : public WindowDriver {
 
   void EndFrame() override {}
 
-  void Close() override {
+  bool Close() override {
     // The device draws into the window: it goes first.
     Engine::Renderer::SetDevice(nullptr);
     Engine::AudioDevice::Set(nullptr);
@@ -59,6 +59,7 @@ class SdlWindowDriver final : public WindowDriver {
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
   }
 
   bool realTime() const override { return true; }

@@ -19,7 +19,7 @@ class NullDriver : public WindowDriver {
   }
   bool PumpEvents() override { return true; }
   void EndFrame() override {}
-  void Close() override {}
+  bool Close() override { return true; }
   bool realTime() const override { return realTime_; }
 
  private:

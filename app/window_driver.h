@@ -20,7 +20,8 @@ class WindowDriver {
   // False once the window was closed.
   virtual bool PumpEvents() = 0;
   virtual void EndFrame() = 0;
-  virtual void Close() = 0;
+  // False when the run's output (the screenshot) could not be written; the error is logged.
+  virtual bool Close() = 0;
   // Whether frames follow the real clock (a window) or step a fixed time (a scripted headless run).
   virtual bool realTime() const = 0;
 };

@@ -1,10 +1,14 @@
 #include "client/client.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "client/text_resource.h"
 #include "engine/core/debug.h"
+#include "engine/core/guard.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/util/async_ext.h"
@@ -15,6 +19,14 @@ namespace {
 
 using ZyPlugin::Data::Json::JObject;
 using ZyPlugin::Data::JsonLiteDB::JsonLiteDB;
+
+std::string ModuleName(const BaseModule& module) {
+  int status = 0;
+  char* d = abi::__cxa_demangle(typeid(module).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && d ? d : typeid(module).name();
+  std::free(d);
+  return name;
+}
 
 // The "Data" tables; an empty set, with an error log, when they are missing or unreadable, so
 // that start-up goes on.
@@ -99,7 +111,8 @@ Engine::Routine Client::StartUp(std::function<void()> onDone) {
 
 void Client::Completed(const std::function<void()>& onDone) {
   auto modules = modList;
-  for (auto& module : modules) module->Ready();
+  // One module that fails to get ready must not keep the others, or the menu, from starting.
+  for (auto& module : modules) Engine::GuardWith([&] { return ModuleName(*module) + ".Ready"; }, [&] { module->Ready(); });
   Engine::Debug::Log("[客户端]初始化完成");
   Inited = true;
   if (onDone) onDone();

@@ -100,6 +100,25 @@ TEST_F(ClientStartUp, ModulesAddedBeforeTheFirstFrameRunInListOrder) {
   EXPECT_FALSE(w.world.log().Contains("[客户端]初始化完成"));
 }
 
+// A module whose Ready throws is logged by name; the others still get ready and the host finishes.
+TEST_F(ClientStartUp, AModuleThatThrowsInReadyIsLoggedAndTheRestStillStart) {
+  struct Faulty : Testing::RecorderModule {
+    Faulty() : RecorderModule("Faulty") {}
+    void Ready() override { throw std::runtime_error("no table"); }
+  };
+  Client* host = Client::Create();
+  bool done = false;
+  host->Init([&] { done = true; });
+  host->modList.insert(host->modList.begin() + 1, std::make_shared<Faulty>());
+  w.world.Step();
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(Client::IsInited());
+  std::vector<std::string> inits = Lines("Init", kSlots);
+  inits.insert(inits.begin() + 1, "Init Faulty");
+  EXPECT_EQ(Record::Lines(), Concat(inits, Lines("Ready", kSlots)));
+  EXPECT_TRUE(w.world.log().Contains(Engine::LogLevel::Exception, "Faulty.Ready: no table"));
+}
+
 // The tables and the save object reach every module; unreadable ones become empty, with an error.
 TEST_F(ClientStartUp, DataAndSaveDataThatCannotBeReadBecomeEmpty) {
   struct Case {

@@ -37,6 +37,20 @@ bool IsOpenable(std::string_view url) {
   });
 }
 
+// What the log shows of an address: scheme, host and path. User info, query and fragment can
+// carry device ids and keys.
+// Only called for openable addresses, so the scheme is there.
+std::string ForLog(std::string_view url) {
+  url = url.substr(0, url.find_first_of("?#"));
+  size_t scheme = url.find("://");
+  std::string_view rest = url.substr(scheme + 3);
+  size_t slash = rest.find('/');
+  std::string_view authority = rest.substr(0, slash);
+  if (size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  std::string_view path = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
+  return std::string(url.substr(0, scheme + 3)).append(authority).append(path);
+}
+
 bool Launch(const std::string& url) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -60,10 +74,10 @@ bool Launch(const std::string& url) {
 bool UrlOpener::OpenURL(std::string_view url) {
   std::string address(url);
   if (!IsOpenable(url)) {
-    Debug::LogWarning("OpenURL refused: " + address);
+    Debug::LogWarning("OpenURL refused: not a plain http(s) address");
     return false;
   }
-  Debug::Log("OpenURL: " + address);
+  Debug::Log("OpenURL: " + ForLog(url));
   if (!g_captures.empty()) {
     for (UrlCapture* c : g_captures) c->urls_.push_back(address);
     return true;

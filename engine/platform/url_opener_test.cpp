@@ -43,6 +43,28 @@ TEST(UrlOpenerTest, OnlyWebAddressesAreOpened) {
   for (const auto& url : accepted) EXPECT_TRUE(UrlOpener::OpenURL(url)) << url;
   EXPECT_EQ(capture.Urls(), accepted);
   EXPECT_TRUE(log.Contains(LogLevel::Log, "OpenURL: https://example.com/ucenter/user/license.html"));
+  EXPECT_FALSE(log.Contains("a=1"));
+}
+
+TEST(UrlOpenerTest, TheLogShowsSchemeHostAndPathOnly) {
+  struct Case {
+    const char* url;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"https://example.com/feedback?udid=DEVICE-42&v=1#form", "OpenURL: https://example.com/feedback"},
+      {"https://user:secret@example.com/p", "OpenURL: https://example.com/p"},
+      {"http://example.com#DEVICE-42", "OpenURL: http://example.com"},
+      {"http://example.com:8080?DEVICE-42", "OpenURL: http://example.com:8080"},
+  };
+  UrlCapture capture;
+  for (const Case& c : cases) {
+    LogCapture log;
+    EXPECT_TRUE(UrlOpener::OpenURL(c.url));
+    ASSERT_EQ(log.Entries().size(), 1u) << c.url;
+    EXPECT_EQ(log.Entries()[0].message, c.logged);
+  }
+  EXPECT_EQ(capture.Urls().back(), "http://example.com:8080?DEVICE-42") << "the opener still gets all of it";
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ class NullDevice final : public RenderDevice {
   void DrawTextRun(const Font&, const TextRun&, const BoxToScreen&, Color, const std::optional<ClipRect>&) override {}
   void EndFrame() override {}
   TextShaper* shaper() override { return nullptr; }
-  bool SavePng(const std::string& path) override {
-    Debug::LogError("no picture to write to " + path + ": the null renderer draws nothing");
+  bool EncodePng(std::string&) override {
+    Debug::LogError("no picture to write: the null renderer draws nothing");
     return false;
   }
   Color32 ReadPixel(int, int) override { return {0, 0, 0, 0}; }

@@ -53,8 +53,8 @@ class RenderDevice {
 
   // Null when this device measures no text (nothing is drawn, so nothing needs laying out).
   virtual TextShaper* shaper() = 0;
-  // Writes the last frame to a PNG file; false (with an error log) when it cannot.
-  virtual bool SavePng(const std::string& path) = 0;
+  // The last frame as PNG bytes; false (with an error log) when the device has no pixels.
+  virtual bool EncodePng(std::string& png) = 0;
   // RGBA of a pixel of the last frame; clear for a device without pixels.
   virtual Color32 ReadPixel(int x, int y) = 0;
 };

@@ -1,5 +1,11 @@
 #include "engine/render/renderer.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "engine/core/debug.h"
+
 #include "engine/core/player_loop.h"
 #include "engine/core/reset.h"
 #include "engine/render/canvas_renderer.h"
@@ -55,9 +61,19 @@ void Renderer::RenderFrame() {
   s.drawn = true;
 }
 
-bool Renderer::SaveScreenshot(const std::string& path) {
+bool Renderer::EncodeScreenshot(std::string& png) {
   if (!State().drawn) RenderFrame();
-  return State().device->SavePng(path);
+  return State().device->EncodePng(png);
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+  std::string png;
+  if (!EncodeScreenshot(png)) return false;
+  std::ofstream out(path, std::ios::binary);
+  out.write(png.data(), std::streamsize(png.size()));
+  out.close();
+  if (!out) Debug::LogError("cannot write the screenshot " + path + ": " + std::strerror(errno));
+  return bool(out);
 }
 
 }  // namespace Engine

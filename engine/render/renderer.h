@@ -26,8 +26,9 @@ class Renderer {
 
   // Draws a frame now; the render phase calls it every frame.
   static void RenderFrame();
-  // The last frame drawn (one is drawn first when none was); false, with an error log, when
-  // the device has no pixels or the file cannot be written.
+  // The last frame drawn (one is drawn first when none was) as PNG bytes, or written to a file;
+  // false, with an error log, when the device has no pixels or the file cannot be written.
+  static bool EncodeScreenshot(std::string& png);
   static bool SaveScreenshot(const std::string& path);
 };
 

@@ -19,6 +19,28 @@ SDL_Color ToSdl(Color c, bool grey) {
 
 SDL_Rect ToSdl(const ClipRect& c) { return {c.x, c.y, c.width, c.height}; }
 
+// A write-only stream that appends to `out`; the caller writes the bytes and checks every step.
+SDL_RWops* AppendingRW(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops* c) { return Sint64(static_cast<std::string*>(c->hidden.unknown.data1)->size()); };
+  rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+    Sint64 end = Sint64(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    return offset == 0 && whence != RW_SEEK_SET ? end : -1;
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) {
+    static_cast<std::string*>(c->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+    return n;
+  };
+  rw->close = [](SDL_RWops* c) {
+    SDL_FreeRW(c);
+    return 0;
+  };
+  return rw;
+}
+
 // Draws with one SDL renderer; consecutive triangles over the same texture and clip go to SDL
 // in one call, which keeps a board of hundreds of cells to a handful of calls.
 class SdlDevice final : public RenderDevice {
@@ -106,14 +128,15 @@ class SdlDevice final : public RenderDevice {
 
   TextShaper* shaper() override { return &SharedFonts(); }
 
-  bool SavePng(const std::string& path) override {
+  bool EncodePng(std::string& png) override {
     SDL_Surface* shot = surface_;
     if (!surface_) {
       shot = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
       SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
     }
-    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) Debug::LogError("cannot write the screenshot " + path + ": " + IMG_GetError());
+    png.clear();
+    bool ok = IMG_SavePNG_RW(shot, AppendingRW(png), 1) == 0;
+    if (!ok) Debug::LogError(std::string("cannot encode the screenshot: ") + IMG_GetError());
     if (shot != surface_) SDL_FreeSurface(shot);
     return ok;
   }
