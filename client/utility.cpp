@@ -2,7 +2,6 @@
 
 #include "client/client.h"
 #include "client/s_utility.h"
-#include "engine/core/application.h"
 #include "engine/core/guard.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
@@ -79,9 +78,15 @@ void Utility::CheckTimers() {
   for (const auto& actions : periodic) Run(actions);
 }
 
+bool Utility::BackKeyDown() {
+  return Engine::Input::GetKeyDown(Engine::KeyCode::Escape) || Engine::Input::GetKeyDown(Engine::KeyCode::JoystickButton10);
+}
+
 void Utility::CheckBackKey() {
-  if (!detectReturn || Engine::Application::platform() != Engine::RuntimePlatform::Android) return;
-  if (!Engine::Input::GetKeyDown(Engine::KeyCode::Return) && !Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) return;
+  if (!BackKeyDown() && !Engine::Input::GetKeyDown(Engine::KeyCode::Return)) return;
+  bool taken = false;
+  OnBackKey.Invoke(taken);
+  if (taken || !detectReturn) return;
   if (Client::Ins()->Config->SupportQuit) return;  // the Android side handles it
   detectReturn = false;
   OnQuitRequest.Invoke();

@@ -1,6 +1,7 @@
 #pragma once
 // Utility: the scene singleton that, once start-up is complete, checks two timer lists about
-// once a second and turns the Android back key into the quit dialog.
+// once a second and turns the back key into the quit dialog. The back key is Android's, and on
+// the desktop Escape or a game pad's back button, which play it.
 //   Utility::Ins()->AddTimer(SUtility::Stamp_Today_23_59_59(), {this, &Shop::OnMidnight});
 //   Utility::Ins()->AddUpdateTimer(5, {this, &Shop::Refresh});        // every 5 s of unscaled time
 //   Utility::Ins()->Delay([] { ... }, 0.5f);                          // scaled game time
@@ -12,7 +13,6 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "client/update_timer.h"
 #include "engine/core/event.h"
 #include "foundation/util/singleton.h"
@@ -25,6 +25,11 @@ class Utility : public Singleton<Utility> {
 
   // The back key asks for the quit dialog; the menu shell opens it.
   static inline Engine::Event<> OnQuitRequest;
+  // Raised first on each back press once start-up is complete. A screen's back button that acts
+  // on it sets the flag; the press is then that button's alone, and no quit dialog opens.
+  static inline Engine::Event<bool&> OnBackKey;
+  // The back key went down this frame.
+  static bool BackKeyDown();
 
   // Several actions at one stamp run in registration order.
   void AddTimer(int64_t date, Action act);

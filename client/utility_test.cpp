@@ -127,12 +127,10 @@ TEST(TimersBeforeStartUp, NothingIsCheckedUntilTheHostIsInited) {
 
 int quitDialogs = 0;
 
+// On the desktop, as on Android: Escape, Return and a game pad's back button.
 class BackKey : public Timers {
  protected:
-  BackKey() {
-    quitDialogs = 0;
-    Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
-  }
+  BackKey() { quitDialogs = 0; }
 
   void Press(Engine::KeyCode key) {
     Engine::Input::Queue(Engine::InputEvent::Key(key, true));
@@ -146,24 +144,42 @@ class BackKey : public Timers {
 };
 
 TEST_F(BackKey, OpensTheQuitDialogOnceUntilItIsClosed) {
-  Press(Engine::KeyCode::Escape);
-  EXPECT_EQ(quitDialogs, 1);
-  EXPECT_FALSE(utility->detectReturn);
-  Press(Engine::KeyCode::Escape);
-  Press(Engine::KeyCode::Return);
-  EXPECT_EQ(quitDialogs, 1);
-  utility->detectReturn = true;  // the dialog's close button
-  Press(Engine::KeyCode::Return);
-  EXPECT_EQ(quitDialogs, 2);
+  for (auto platform : {Engine::RuntimePlatform::LinuxPlayer, Engine::RuntimePlatform::Android}) {
+    Engine::Application::SetPlatform(platform);
+    quitDialogs = 0;
+    utility->detectReturn = true;
+    Press(Engine::KeyCode::Escape);
+    EXPECT_EQ(quitDialogs, 1);
+    EXPECT_FALSE(utility->detectReturn);
+    Press(Engine::KeyCode::Escape);
+    Press(Engine::KeyCode::Return);
+    Press(Engine::KeyCode::JoystickButton10);
+    EXPECT_EQ(quitDialogs, 1);
+    utility->detectReturn = true;  // the dialog's close button
+    Press(Engine::KeyCode::JoystickButton10);
+    EXPECT_EQ(quitDialogs, 2);
+    utility->detectReturn = true;
+    Press(Engine::KeyCode::Return);
+    EXPECT_EQ(quitDialogs, 3);
+  }
 }
 
-TEST_F(BackKey, IsLeftToTheAndroidSideWhenItSupportsQuitAndIgnoredOffAndroid) {
+TEST_F(BackKey, APressTakenByABackButtonOrTheAndroidSideOpensNothing) {
+  int offered = 0;
+  bool take = true;
+  Engine::Subscription button = Utility::OnBackKey.Subscribe([&](bool& taken) {
+    ++offered;
+    taken = take;
+  });
+  Press(Engine::KeyCode::Escape);
+  EXPECT_EQ(offered, 1) << "once per press, not per frame held";
+  EXPECT_EQ(quitDialogs, 0);
+  EXPECT_TRUE(utility->detectReturn);
+
+  take = false;
   Client::Ins()->Config->UpdateNativeConfig(ZyPlugin::Data::Json::JObject::Parse(R"({"SupportQuit":true})"));
   Press(Engine::KeyCode::Escape);
-  EXPECT_EQ(quitDialogs, 0);
-  Client::Ins()->Config->SupportQuit = false;
-  Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
-  Press(Engine::KeyCode::Escape);
+  EXPECT_EQ(offered, 2);
   EXPECT_EQ(quitDialogs, 0);
   EXPECT_TRUE(utility->detectReturn);
 }

@@ -99,9 +99,9 @@ bool InputState::Apply(const InputEvent& e, Changed& changed) {
       return true;
     }
     case K::Wheel:
-      scroll += e.position;
       mousePresent = true;
-      if (ControlHeld()) ApplyWheel(e.position);
+      if (ControlHeld()) ApplyWheel(e.position);  // the pinch, and no scroll
+      else scroll += e.position;
       return true;
     case K::PadAxis: {
       float v = std::fabs(e.value) < kStickDeadZone ? 0 : std::clamp(e.value, -1.0f, 1.0f);

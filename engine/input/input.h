@@ -13,7 +13,8 @@
 //
 // On a desktop, mouse wheel turns with a Control key held become a two-finger pinch around the
 // mouse: two touches begin, move apart or together as the wheel turns, and end when Control is
-// released. Those touches carry `simulated`, and the UI's pointer handling leaves them out.
+// released. Those touches carry `simulated`, and the UI's pointer handling leaves them out;
+// such turns add nothing to mouseScrollDelta.
 #include <string>
 #include <string_view>
 #include <vector>

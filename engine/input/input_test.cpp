@@ -119,6 +119,7 @@ TEST(Input, ControlWheelIsAPinchAroundTheMouse) {
   script.Play();
   world.Step(2);
   ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2()) << "a pinch scrolls nothing";
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
   EXPECT_TRUE(Input::GetTouch(0).simulated);
   float start = FingerDistance();

@@ -64,6 +64,13 @@ class IEndDragHandler {
   virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+// The mouse wheel over the object; `scrollDelta` holds the turn (y > 0 away from the player).
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 class ISelectHandler {
  public:
   virtual ~ISelectHandler() = default;

@@ -68,6 +68,7 @@ inline constexpr auto initializePotentialDrag = &IInitializePotentialDragHandler
 inline constexpr auto beginDragHandler = &IBeginDragHandler::OnBeginDrag;
 inline constexpr auto dragHandler = &IDragHandler::OnDrag;
 inline constexpr auto endDragHandler = &IEndDragHandler::OnEndDrag;
+inline constexpr auto scrollHandler = &IScrollHandler::OnScroll;
 inline constexpr auto selectHandler = &ISelectHandler::OnSelect;
 inline constexpr auto deselectHandler = &IDeselectHandler::OnDeselect;
 inline constexpr auto updateSelectedHandler = &IUpdateSelectedHandler::OnUpdateSelected;

@@ -99,6 +99,8 @@ void PointerInput::ProcessMouse() {
   left.scrollDelta = Input::mouseScrollDelta();
   left.button = PointerEventData::InputButton::Left;
   Raycast(left);
+  if (left.scrollDelta != Vector2())
+    ExecuteEvents::ExecuteHierarchy(left.pointerCurrentRaycast.gameObject.get(), left, ExecuteEvents::scrollHandler);
   for (int b = 0; b < 3; ++b) {
     PointerEventData& d = Get(kMouseIds[b], created);
     if (b > 0) {
@@ -170,7 +172,9 @@ void PointerInput::Drag(PointerEventData& d) {
   }
   if (!d.dragging) return;
   if (d.pointerPress.get() != d.pointerDrag.get()) {
+    // The drag takes the press over: what it started on looks neither pressed nor chosen.
     ExecuteEvents::Execute(d.pointerPress.get(), d, ExecuteEvents::pointerUpHandler);
+    if (d.pointerPress && d.pointerPress.get() == es_.currentSelectedGameObject()) es_.SetSelectedGameObject(nullptr, d);
     d.eligibleForClick = false;
     SetPress(d, nullptr);
     d.rawPointerPress = nullptr;

@@ -105,6 +105,16 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
   if (e.button == PointerEventData::InputButton::Left) dragging_ = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+  if (!isActiveAndEnabled() || !content || dragging_) return;
+  Vector2 turn = e.scrollDelta;
+  if (!vertical && horizontal && turn.x == 0) turn.x = -turn.y;
+  // Turning away from the player shows what lies above: the content moves down.
+  Vector2 p = content->anchoredPosition() + Vector2(-turn.x, -turn.y) * kWheelStep;
+  p += CalculateOffset(p - content->anchoredPosition());
+  SetContentAnchoredPosition(p);
+}
+
 void ScrollRect::LateUpdate() {
   if (!content) return;
   if (!dragging_) {

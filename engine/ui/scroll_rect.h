@@ -7,7 +7,9 @@
 //   scroll->content = contentRect; scroll->vertical = true; scroll->horizontal = false;
 //   scroll->SetVerticalNormalizedPosition(1);   // top
 // A drag starts once the pointer has moved past the event system's threshold; a press that
-// turns into a drag sends up, and no click, to the control under the finger.
+// turns into a drag sends up, and no click, to the control under the finger. The mouse wheel
+// over it scrolls by kWheelStep units of the viewport per notch (a view that scrolls only
+// sideways takes the wheel sideways).
 #include "engine/core/persistent_event.h"
 #include "engine/ui/event_handlers.h"
 
@@ -19,9 +21,11 @@ class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Clamped };
+  static constexpr float kWheelStep = 60;
 
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;
@@ -43,6 +47,7 @@ class ScrollRect : public Behaviour,
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
+  void OnScroll(PointerEventData& eventData) override;
 
  protected:
   void Awake() override;

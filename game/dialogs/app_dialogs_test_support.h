@@ -1,8 +1,8 @@
 #pragma once
 // For the app dialogs' tests: the start scene "Menu" started for real (language, texts, the
 // client host with the desktop Android side and the board model, the difficulty menu) in a
-// clean engine with 10 ms frames and its data in a temporary folder, on Android so that the
-// back key counts. Analytics events are recorded as "<event> <key> <value> ...".
+// clean engine with 10 ms frames and its data in a temporary folder, on the desktop, whose
+// Escape is the back key. Analytics events are recorded as "<event> <key> <value> ...".
 #include <gtest/gtest.h>
 
 #include <any>
@@ -35,7 +35,6 @@ class MenuTest : public ::testing::Test {
     Engine::Screen::SetResolution(540, 960);
     Engine::Paths::SetStreamingAssetsPath(streaming.path());  // no language.txt
     Engine::SystemInfo::SetSystemLanguageOverride("en");
-    Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
     // The game-service backend on a closed local port: its reports fail at once, off the network.
     setenv("ZY_GAMECENTER_BASE_URL", "https://127.0.0.1:1", 1);
     Engine::SceneManager::RegisterBuilder("Menu", BuildMenuScene);

@@ -1,30 +1,29 @@
 #include "game/screens/menu_back_btn.h"
 
-#include "client/client.h"
-#include "engine/core/application.h"
+#include "client/utility.h"
 #include "engine/core/registry.h"
-#include "engine/input/input.h"
 #include "ui/stack/ui_mod.h"
-
 
 ENGINE_REGISTER(MenuBackBtn, "MenuBackBtn", Engine::Behaviour) { t.Field("destroy", &MenuBackBtn::destroy); }
 
-namespace {
-
-// Utility's back-key check opens the quit dialog once start-up is complete, unless the Android
-// side takes the key; while it does, the key is its alone.
-bool QuitDialogTakesKey() {
-  return GameClient::Client::IsInited() && !GameClient::Client::Ins()->Config->SupportQuit;
-}
-
-}  // namespace
-
 void MenuBackBtn::OnPointerClick(Engine::PointerEventData&) { Back(); }
 
-void MenuBackBtn::Update() {
-  if (Engine::Application::platform() != Engine::RuntimePlatform::Android) return;
-  if (!Engine::Input::GetKeyDown(Engine::KeyCode::Escape) || QuitDialogTakesKey()) return;
+void MenuBackBtn::OnEnable() { ListenWhileEnabled(GameClient::Utility::OnBackKey, [this](bool& taken) { OnBackKey(taken); }); }
+
+void MenuBackBtn::OnBackKey(bool& taken) {
+  if (taken || !GameClient::Utility::BackKeyDown() || !OnTopGroup()) return;
+  taken = true;
   Back();
+}
+
+// A button under a dialog, or on a screen below the top one, leaves the key to what is on top.
+bool MenuBackBtn::OnTopGroup() const {
+  ZyUI::UIMod<>* menu = ZyUI::UIMod<>::MenuStack();
+  if (!menu || menu->Pages.empty() || menu->Pages.back()->Groups.empty()) return false;
+  for (const ZyUI::UIItem& item : menu->Pages.back()->Groups.back()->Items)
+    for (Engine::Transform* t = transform(); t && item.Instance; t = t->parent())
+      if (t->gameObject() == item.Instance.get()) return true;
+  return false;
 }
 
 bool MenuBackBtn::Back() {

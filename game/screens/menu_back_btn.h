@@ -1,8 +1,8 @@
 #pragma once
-// MenuBackBtn: a back button, and on Android the device back key (Escape), that closes the top
-// group of the menu stack. The difficulty menu, the stack's first group, is never closed. While
-// Utility's back-key check opens the quit dialog (start-up done, the Android side not taking
-// the key), the key is that check's alone and only the button acts here: one handler per press.
+// MenuBackBtn: a back button, and the device back key (Android's, or on the desktop Escape or a
+// game pad's back button), that closes the top group of the menu stack. The difficulty menu,
+// the stack's first group, is never closed. The key reaches only a button on the top group: on
+// a board it steps back to the menu, and Utility's quit dialog is not opened by the same press.
 #include "engine/core/component.h"
 #include "engine/ui/event_handlers.h"
 
@@ -15,5 +15,9 @@ class MenuBackBtn : public Engine::Behaviour, public Engine::IPointerClickHandle
   bool Back();
 
  protected:
-  void Update() override;
+  void OnEnable() override;
+
+ private:
+  void OnBackKey(bool& taken);
+  bool OnTopGroup() const;
 };

@@ -238,32 +238,39 @@ TEST_F(MenuShell, ALanguageSwitchIsStoredAndReTextsTheOpenMenu) {
   EXPECT_EQ(TextAt(w.Menu(), "BG/Button_Hard/False/Text_Lock").find("Win"), std::string::npos);
 }
 
-// On the device: each back press has one handler, and the menu itself is never closed.
+// Each back press has one handler: a board's back button on a board, the quit dialog on the
+// menu and over dialogs without a back button; the menu itself is never closed.
 TEST_F(MenuShell, TheBackKeyActsOncePerPress) {
   ASSERT_TRUE(w.Start());
-  Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
-  w.Press(w.Menu(), "BG/Button_Easy");
-  ASSERT_NE(GameBoard::Ins(), nullptr);
-  Links::Clear();
+  for (auto platform : {Engine::RuntimePlatform::LinuxPlayer, Engine::RuntimePlatform::Android}) {
+    Engine::Application::SetPlatform(platform);
+    w.Press(w.Menu(), "BG/Button_Easy");
+    ASSERT_NE(GameBoard::Ins(), nullptr);
+    Links::Clear();
 
-  // The quit dialog's check owns the key: one quit dialog, and the board stays under it.
-  w.Play(Engine::InputScript().Key(0, Engine::KeyCode::Escape).Key(5, Engine::KeyCode::Escape));
-  Engine::GameObject* quit = OnTop("DialogQuit");
-  ASSERT_NE(quit, nullptr);
-  EXPECT_EQ(ZyUI::UIMod<ModMenu>::Ins()->Pages.back()->Groups.size(), 2u);
-  EXPECT_NE(GameBoard::Ins(), nullptr);
-  w.Press(quit->transform(), "node/Button_Close");
-  w.world.StepSeconds(0.6f);
-  ASSERT_EQ(OnTop("DialogQuit"), nullptr);
+    w.Play(Engine::InputScript().Key(0, Engine::KeyCode::Escape));
+    EXPECT_TRUE(MenuOnTop()) << "the board's back button took the key";
+    EXPECT_EQ(OnTop("DialogQuit"), nullptr);
+    EXPECT_EQ(Links::Calls(), std::vector<std::string>{"bottom banner sd"});
+
+    w.Play(Engine::InputScript().Key(0, Engine::KeyCode::Escape).Key(5, Engine::KeyCode::Escape));
+    Engine::GameObject* quit = OnTop("DialogQuit");
+    ASSERT_NE(quit, nullptr) << "on the menu the key asks to quit, once";
+    EXPECT_EQ(ZyUI::UIMod<ModMenu>::Ins()->Pages.back()->Groups.size(), 2u);
+    w.Press(quit->transform(), "node/Button_Close");
+    w.world.StepSeconds(0.6f);
+    ASSERT_EQ(OnTop("DialogQuit"), nullptr);
+    EXPECT_TRUE(MenuOnTop());
+  }
 
   // The Android side takes quitting: the key steps back, down to the menu and no further.
   Client::Ins()->Config->SupportQuit = true;
+  w.Press(w.Menu(), "BG/Button_Easy");
   w.Play(Engine::InputScript().Key(0, Engine::KeyCode::Escape));
   EXPECT_TRUE(MenuOnTop());
   w.Play(Engine::InputScript().Key(0, Engine::KeyCode::Escape));
   EXPECT_TRUE(MenuOnTop());
   EXPECT_NE(MainGameBoard::Ins(), nullptr);
-  EXPECT_EQ(Links::Calls(), std::vector<std::string>{"bottom banner sd"});
   EXPECT_EQ(OnTop("DialogQuit"), nullptr) << "the Android side's back key opens no quit dialog";
 }
 
