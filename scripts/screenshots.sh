@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Builds the screenshot generators and writes every dialog, in a few languages and on a phone
-# and a desktop screen, as PNG files into the folder given (default: screenshots/).
+# Builds the screenshot generators and writes every dialog, the menu, the toast and the busy
+# indicator, in a few languages and on a phone and a desktop screen, as PNG files into the
+# folder given (default: screenshots/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-screenshots}")
 scripts/install-deps.sh
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja >/dev/null
-shots=(game_dialogs_shots)
-cmake --build "$build" --target "${shots[@]}"
+shots=(game/game_dialogs_shots app/app_shots)
+cmake --build "$build" --target "${shots[@]##*/}"
 mkdir -p "$out"
 for exe in "${shots[@]}"; do
-  ZY_SCREENSHOT_DIR="$out" "$build/game/$exe"
+  ZY_SCREENSHOT_DIR="$out" "$build/$exe"
 done
 echo "screenshots in $out"

@@ -15,6 +15,7 @@ using ZyPlugin::Localization::Localization;
 ENGINE_REGISTER(TextHelper, "TextHelper", Engine::Behaviour) {
   t.Field("Key", &TextHelper::Key);
   t.Field("Font_Chinese", &TextHelper::Font_Chinese);
+  t.Field("Font_ChineseTraditional", &TextHelper::Font_ChineseTraditional);
   t.Field("Font_Other", &TextHelper::Font_Other);
   t.Field("OriginStringValue", &TextHelper::OriginStringValue);
 }
@@ -26,7 +27,8 @@ void TextHelper::Awake() {
 
 std::string TextHelper::FontPath() const {
   LanguageEnum lang = Localization::Language();
-  return lang == LanguageEnum::zh || lang == LanguageEnum::zht ? Font_Chinese : Font_Other;
+  if (lang == LanguageEnum::zh) return Font_Chinese;
+  return lang == LanguageEnum::zht ? Font_ChineseTraditional : Font_Other;
 }
 
 void TextHelper::Refresh() {

@@ -31,16 +31,19 @@ TEST(TextHelper, ShowsTheKeyedTextInTheLanguagesFontAndFollowsSwitches) {
   auto* plain = Label("");
   Text* text = keyed->GetComponent<Text>();
   ASSERT_TRUE(text->font);
-  EXPECT_EQ(text->font->name(), "Fonts/FZCYJT");
+  EXPECT_EQ(text->font->name(), "Fonts/FZCYJT_TC");
   EXPECT_EQ(text->text, "one\r\ntwo");
   EXPECT_EQ(plain->GetComponent<Text>()->text, "template");
-  EXPECT_EQ(plain->GetComponent<Text>()->font->name(), "Fonts/FZCYJT");
+  EXPECT_EQ(plain->GetComponent<Text>()->font->name(), "Fonts/FZCYJT_TC");
 
   Localization::SetLanguage(LanguageEnum::ar);
   LocalizedDict::Ins().Dict["k"] = "three";
   Localization::OnLanguageChanged.Invoke();
   EXPECT_EQ(text->font->name(), "Fonts/Other");
   EXPECT_EQ(text->text, "three");
+  Localization::SetLanguage(LanguageEnum::zh);
+  Localization::OnLanguageChanged.Invoke();
+  EXPECT_EQ(text->font->name(), "Fonts/FZCYJT");
 
   // A destroyed helper is no longer refreshed.
   Engine::Object::Destroy(plain);
