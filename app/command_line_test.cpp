@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -68,7 +69,13 @@ TEST(CommandLine, AScreenshotOrResourceFolderThatFailsIsNoSuccess) {
       {"", "--resources " + dir + "/nowhere", 2, "--resources expects a folder, and \"" + dir + "/nowhere\" is none"},
       {"", "--resources " + dir + "/shot.png", 2, "--resources expects a folder"},
   };
+  // A mount of one's own needs the right to make one; without it that case cannot be shown here.
+  const bool canMount = std::system(("unshare -m sh -c 'mount -t tmpfs none " + dir + "/ro' >/dev/null 2>&1").c_str()) == 0;
   for (const Case& c : cases) {
+    if (c.prefix == readOnly && !canMount) {
+      std::printf("no read-only mount can be made here; that case is left out\n");
+      continue;
+    }
     Outcome o = RunProgram(c.prefix, c.args + data);
     EXPECT_EQ(o.code, c.code) << c.args;
     if (c.line.empty()) {
