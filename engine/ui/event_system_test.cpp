@@ -118,6 +118,33 @@ TEST_F(EventSystemTest, ScrollViewClampsTheContent) {
   EXPECT_FLOAT_EQ(f.content->anchoredPosition().y, 600);
 }
 
+// The wheel scrolls the view under the pointer, a step a notch, within the content; a view that
+// scrolls only sideways takes it sideways.
+TEST_F(EventSystemTest, TheWheelScrollsTheViewUnderThePointer) {
+  ScrollFixture f = MakeScrollView(root());
+  Vector2 c = Centre(f.scroll);
+  auto turn = [&](Vector2 at, Vector2 delta) {
+    InputScript().MouseMove(0, at).Wheel(1, delta).Play();
+    world.Step(3);
+  };
+  turn(c + Vector2(0, 300), {0, -1});  // beside the view
+  EXPECT_FLOAT_EQ(f.content->anchoredPosition().y, 0);
+  turn(Centre(f.cell), {0, -1});  // over a cell in it: towards the player shows what lies below
+  EXPECT_FLOAT_EQ(f.content->anchoredPosition().y, ScrollRect::kWheelStep);
+  turn(c, {0, 2});
+  EXPECT_FLOAT_EQ(f.content->anchoredPosition().y, 0) << "no further than the top";
+  turn(c, {0, -30});
+  EXPECT_FLOAT_EQ(f.content->anchoredPosition().y, 600) << "no further than the bottom";
+
+  f.scroll->horizontal = true;
+  f.scroll->vertical = false;
+  f.content->SetSizeDelta({1000, 400});
+  f.content->SetAnchoredPosition({300, 0});  // its left edge on the view's
+  world.Step();
+  turn(c, {0, -1});
+  EXPECT_FLOAT_EQ(f.content->anchoredPosition().x, 300 - ScrollRect::kWheelStep);
+}
+
 TEST_F(EventSystemTest, UpReachesThePressedObjectAfterAnOverlayOpened) {
   GameObject* a = Box("A", root(), {0, 0}, {100, 100});
   Probe(a);
