@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <sstream>
 
 #include "engine/core/reset.h"
 #include "engine/core/time.h"
@@ -241,7 +242,11 @@ void WebRequest::Update(double now) {
     t.lastActivity = now;
     t.activity = false;
   }
-  auto seconds = [](float s) { return std::to_string(static_cast<int>(s)) + " s"; };
+  auto seconds = [](float s) {
+    std::ostringstream text;
+    text << s << " s";
+    return text.str();
+  };
   if (options_.connectTimeout > 0 && !t.connected && now - t.started >= options_.connectTimeout)
     Fail("Connect time-out: no connection after " + seconds(options_.connectTimeout));
   else if (options_.idleTimeout > 0 && now - t.lastActivity >= options_.idleTimeout)
