@@ -108,7 +108,6 @@ class WebRequest final : public AsyncOperation {
   // time far faster than real time, so this stays apart from Time's source. Null, and every
   // engine reset, restore the machine's clock; tests install a ManualTimeSource and step it.
   static void SetClock(std::shared_ptr<TimeSource> clock);
-  static double ClockNow();
 
   // Waits until some running transfer has something to do or `limit` passes; returns at once
   // when none runs. For loops that wait for requests between frames.
@@ -122,6 +121,7 @@ class WebRequest final : public AsyncOperation {
   WebRequest(std::string method, std::string url, std::string body, WebRequestOptions options);
   static std::shared_ptr<WebRequest> Start(std::string method, std::string url, std::string body,
                                            WebRequestOptions options);
+  static double ClockNow();
   void Begin();
   void Fail(std::string error);
   void Finish(int curlCode);
