@@ -54,27 +54,43 @@ std::optional<int64_t> ParseLong(std::string_view text) {
 
 namespace {
 
-JToken::Ptr Parse(const std::string& path) {
+// Nothing when the file is missing; a null token when it is there but unreadable or no JSON.
+std::optional<JToken::Ptr> Parse(const std::string& path) {
+  if (!Exists(path)) return std::nullopt;
   auto text = Read(path);
-  if (!text) return nullptr;
+  if (!text) return JToken::Ptr();
   try {
     return JToken::Parse(*text);
   } catch (const std::exception&) {
-    return nullptr;
+    return JToken::Ptr();
   }
+}
+
+// The path under the persistent-data folder, for log lines.
+std::string Relative(const std::string& path) {
+  std::string root = Engine::Paths::persistentDataPath() + "/";
+  return path.rfind(root, 0) == 0 ? path.substr(root.size()) : path;
 }
 
 }  // namespace
 
-JArray::Ptr ReadArray(const std::string& path) {
-  auto token = Parse(path);
-  auto array = token ? token->GetArray() : nullptr;
-  return array ? array : JArray::New();
+JObject::Ptr LoadObject(std::string_view relative) {
+  auto token = Parse(FullPath(relative));
+  if (!token) return nullptr;
+  if (auto object = *token ? (*token)->GetObject() : nullptr) return object;
+  Engine::Debug::LogWarning("[ZyGameCenter] " + std::string(relative) + " is damaged; its values are reset");
+  return nullptr;
 }
 
-JObject::Ptr ReadObject(const std::string& path) {
+std::optional<JArray::Ptr> LoadEvents(const std::string& path) {
   auto token = Parse(path);
-  return token ? token->GetObject() : nullptr;
+  if (!token) return JArray::New();
+  if (auto array = *token ? (*token)->GetArray() : nullptr) return array;
+  std::error_code ec;
+  std::filesystem::rename(path, path + ".damaged", ec);
+  Engine::Debug::LogWarning("[ZyGameCenter] " + Relative(path) + " is damaged; " +
+                            (ec ? "it could not be moved aside" : "moved aside to " + Relative(path) + ".damaged"));
+  return std::nullopt;
 }
 
 }  // namespace ZyPlugin::ZyGameCenter::Files

@@ -22,9 +22,12 @@ void Delete(const std::string& path);
 // The whole text as a 64-bit integer (event file names, stored seconds).
 std::optional<int64_t> ParseLong(std::string_view text);
 
-// The file's text as an array; a missing or unparsable file gives an empty one.
-Data::Json::JArray::Ptr ReadArray(const std::string& path);
-// The file's text as an object; nothing when missing or not an object.
-Data::Json::JObject::Ptr ReadObject(const std::string& path);
+// The stored object at `relative` (under the persistent-data folder); nothing when the file is
+// missing, and nothing with one warning naming the file when it is damaged (unreadable or no
+// JSON object): the caller then resets what it holds.
+Data::Json::JObject::Ptr LoadObject(std::string_view relative);
+// The event array of a file; a missing file gives an empty one. A damaged file (unreadable or no
+// JSON array) is moved aside to "<name>.damaged" with one warning naming it, and gives nothing.
+std::optional<Data::Json::JArray::Ptr> LoadEvents(const std::string& path);
 
 }  // namespace ZyPlugin::ZyGameCenter::Files

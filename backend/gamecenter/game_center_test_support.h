@@ -2,7 +2,7 @@
 // For tests: a loopback game-service backend and a fixture around it.
 //
 //   GameCenterTest (a gtest fixture): a TestWorld, a fresh persistent-data folder, BASE_URL
-//   pointing at `backend`, the test CA trusted.
+//   pointing at `backend`, the test CA trusted, request time-outs on `requestClock`.
 //   backend.Script("/api/report/upload", {Reply::Text("garbage"), Ok()});  // in turn, the last repeats
 //   auto bodies = backend.Bodies("/api/report/upload");                   // each request's decoded JSON
 //
@@ -146,6 +146,8 @@ class GameCenterTest : public ::testing::Test {
   void StartEngine() {
     world_.reset();
     world_.emplace();
+    requestClock = std::make_shared<Engine::ManualTimeSource>();
+    Engine::WebRequest::SetClock(requestClock);
     Engine::Paths::SetPersistentDataPath(dir / "data");
     Engine::WebRequest::SetCaFile(TestSupport::TestServer::CaFile());
     setenv("ZY_GAMECENTER_BASE_URL", backend.Origin().c_str(), 1);
@@ -171,6 +173,7 @@ class GameCenterTest : public ::testing::Test {
 
   ZyPlugin::Testing::TempDir dir;
   Backend backend;
+  std::shared_ptr<Engine::ManualTimeSource> requestClock;  // what request time-outs count
   std::shared_ptr<TestConfig> config = std::make_shared<TestConfig>();
 
  private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/gamecenter/game_center_test_support.h"
+#include "testsupport/held_resolver.h"
 
 namespace ZyPlugin::ZyGameCenter::Testing {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(RequestApiTest, EachReplyGetsOneOfTheThreeAnswers) {
   };
   ASSERT_TRUE(StepUntil([&] { return answered(std::size(cases) - 1); }));
   ASSERT_TRUE(StepUntil([&] { return backend.server().Requests("/api/c/stall").size() == 1; }));
-  world().AdvanceRealtime(31);  // past the idle time-out
+  requestClock->Advance(31);  // past the idle time-out
   ASSERT_TRUE(StepUntil([&] { return answered(std::size(cases)); }));
   world().Step(3);
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -85,16 +86,36 @@ TEST_F(RequestApiTest, EachReplyGetsOneOfTheThreeAnswers) {
   }
 }
 
-TEST_F(RequestApiTest, AnUnreachableBackendTimesOutAsATransportError) {
-  TestSupport::SilentPort silent;
-  setenv("ZY_GAMECENTER_BASE_URL", ("https://127.0.0.1:" + std::to_string(silent.port())).c_str(), 1);
+TEST_F(RequestApiTest, AnUnreachableBackendTimesOutWhileFramesGoOn) {
+  TestSupport::SilentPort silent;  // accepts, never answers
+  TestSupport::HeldResolver resolver(std::chrono::seconds(20));
+  struct Case {
+    std::string name, origin;
+  } cases[] = {{"silent", "https://127.0.0.1:" + std::to_string(silent.port())},
+               {"held lookup", "https://gamecenter.held.test"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setenv("ZY_GAMECENTER_BASE_URL", c.origin.c_str(), 1);
+    Answers answers;
+    ZyGameCenter::RequestAPI("Report.Upload", JObject::New(), answers.Callback());
+    int64_t frame = Engine::Time::frameCount();
+    world().StepSeconds(60);  // game time alone never times a request out
+    EXPECT_GE(Engine::Time::frameCount(), frame + 3600);
+    EXPECT_TRUE(answers.calls.empty());
+    requestClock->Advance(16);  // past the connect time-out
+    ASSERT_TRUE(StepUntil([&] { return !answers.calls.empty(); }));
+    EXPECT_EQ(answers.calls, std::vector<std::string>{"net:Connect time-out: no connection after 15 s"});
+  }
+  EXPECT_EQ(resolver.waiting(), 1);  // the lookup is still held: nothing waited for it
+}
+
+TEST_F(RequestApiTest, WithoutAnAddressNothingIsSent) {
+  setenv("ZY_GAMECENTER_BASE_URL", "", 1);
+  ASSERT_EQ(ZyGameCenter::BASE_URL(), "");
   Answers answers;
-  ZyGameCenter::RequestAPI("Report.Upload", JObject::New(), answers.Callback());
-  world().Step(3);
-  EXPECT_TRUE(answers.calls.empty());
-  world().AdvanceRealtime(16);  // past the connect time-out
-  ASSERT_TRUE(StepUntil([&] { return !answers.calls.empty(); }));
-  EXPECT_EQ(answers.calls[0].rfind("net:", 0), 0u) << answers.calls[0];
+  ZyGameCenter::RequestAPI("Feedback.RedPoint", JObject::New(), answers.Callback());
+  world().Step();
+  EXPECT_EQ(answers.calls, std::vector<std::string>{"net:no game-service address is set"});
 }
 
 TEST_F(RequestApiTest, RequestsThatCannotBeSentAnswerInTheNextFrame) {

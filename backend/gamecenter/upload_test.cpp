@@ -85,7 +85,7 @@ TEST_F(UploadTest, EventsAddedDuringAnUploadWaitInThePendingFile) {
     EXPECT_EQ(Read("zygame/event/pending"), Events(3, 5)) << c.name;
     EXPECT_EQ(Read("zygame/event/1000"), Events(0, 3)) << c.name;
     if (c.name == "delivered") backend.server().Release(kUpload);
-    else world().AdvanceRealtime(31);  // the idle time-out ends the stalled request
+    else requestClock->Advance(31);  // the idle time-out ends the stalled request
     ASSERT_TRUE(StepUntil([&] { return !ZyGameCenter::isSendingLog; })) << c.name;
     EXPECT_FALSE(Exists("zygame/event/pending")) << c.name;
     auto stored = JArray::New();

@@ -23,6 +23,7 @@ struct Internal {
     ZyGameCenter::pendingList() = JArray::New();
     ZyGameCenter::logList() = JArray::New();
     ZyGameCenter::curLogFile.clear();
+    ZyGameCenter::sendingLogFile_.clear();
   }
 };
 
@@ -52,12 +53,12 @@ std::string Escape(const std::optional<std::string>& value) {
 }
 
 void LoadParam() {
-  auto param = Files::ReadObject(Files::FullPath(ZyGameCenter::PATH_PARAM));
+  auto param = Files::LoadObject(ZyGameCenter::PATH_PARAM);
   ZyGameCenter::hbInterval = param ? (*param)["hbInterval"]->OptInt(0) : 0;
 }
 
 void LoadConfig() {
-  auto config = Files::ReadObject(Files::FullPath(ZyGameCenter::PATH_CONFIG));
+  auto config = Files::LoadObject(ZyGameCenter::PATH_CONFIG);
   ZyGameCenter::Config() = config ? config : JObject::New();
 }
 

@@ -13,7 +13,9 @@
 // Sessions and event files live under the persistent-data folder in "zygame/": the session file,
 // "param", "config", and the folder "event" of numbered event files (JSON arrays of at most 50
 // events) plus "pending", which takes events while an upload is under way. Every file is
-// replaced whole through a temporary file, so a crash never leaves a half-written one.
+// replaced whole through a temporary file, so a crash never leaves a half-written one. A damaged
+// file is logged by name: settings files count as empty, event files are moved aside as
+// "<name>.damaged". At most LOG_FILE_LIMIT event files are kept, and none is sent without an address.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,6 +49,8 @@ class ZyGameCenter : public Engine::Behaviour {
   static constexpr int64_t SESSION_INTERVAL = 30;
   static constexpr int LOG_BATCH_LIMIT = 50;
   static constexpr int64_t LOG_SEND_INTERVAL = 5;
+  // Event files kept at most, the current one included; the oldest go first.
+  static constexpr size_t LOG_FILE_LIMIT = 200;
   static constexpr const char* PREF_SE_ALIVE = "Zy_ALIVE";
   static constexpr const char* PREF_HB_INTERVAL = "Zy_HB_INTERVAL";
   static constexpr const char* PREF_CONFIG = "Zy_CONFIG";
@@ -131,6 +135,7 @@ class ZyGameCenter : public Engine::Behaviour {
   static void OpenStoredEvents();
   static void WriteSession(int64_t last);
   static std::string EventPath(int64_t number);
+  static void DropOldestLogFiles();
   // False, with an error log, before the first Init has read the stored files.
   static bool CheckRead(std::string_view what);
   static void OnUploadReply(const std::string& sending, const JArray::Ptr& rest, const std::optional<std::string>& netErr,
@@ -139,6 +144,7 @@ class ZyGameCenter : public Engine::Behaviour {
   static inline std::shared_ptr<ZyGameConfig> appConfig_;
   static inline std::optional<std::string> curUid_;
   static inline bool valuesRead_ = false;
+  static inline std::string sendingLogFile_;  // the event file of the upload under way
 };
 
 }  // namespace ZyPlugin::ZyGameCenter

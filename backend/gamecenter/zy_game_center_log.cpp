@@ -59,9 +59,8 @@ void ZyGameCenter::WriteSession(int64_t last) {
 
 void ZyGameCenter::ResumeSession() {
   int64_t last = 0;
-  std::string path = Files::FullPath(PATH_SESSION);
-  if (Files::Exists(path)) {
-    auto session = Files::ReadObject(path);
+  if (Files::Exists(Files::FullPath(PATH_SESSION))) {
+    auto session = Files::LoadObject(PATH_SESSION);
     auto se = session ? (*session)["se"] : nullptr;
     sessionID = se && se->IsString() ? std::optional(se->AsString()) : std::nullopt;
     sessionStart = session ? (*session)["start"]->OptLong(0) : 0;
@@ -114,6 +113,22 @@ void ZyGameCenter::CheckLogFull() {
   if (logList()->Count() < LOG_BATCH_LIMIT) return;
   curLogFile = GetNextLogFileName();
   logList()->Clear();
+  DropOldestLogFiles();
+}
+
+// Without a reachable backend files would pile up for ever. Leaves room for the current file,
+// which may not exist yet, and never touches it or the one being sent.
+void ZyGameCenter::DropOldestLogFiles() {
+  std::vector<std::string> others;
+  for (int64_t id : GetLogFileIdList())
+    if (std::string path = EventPath(id); path != curLogFile && path != sendingLogFile_) others.push_back(path);
+  bool sendingApart = !sendingLogFile_.empty() && sendingLogFile_ != curLogFile;
+  size_t keep = LOG_FILE_LIMIT - 1 - (sendingApart ? 1 : 0);
+  if (others.size() <= keep) return;
+  size_t drop = others.size() - keep;
+  for (size_t i = 0; i < drop; ++i) Files::Delete(others[i]);
+  Engine::Debug::LogWarning("[ZyGameCenter] more than " + std::to_string(LOG_FILE_LIMIT) + " event files: dropped the " +
+                            std::to_string(drop) + " oldest");
 }
 
 void ZyGameCenter::MergePendingLog() {
@@ -148,16 +163,16 @@ void ZyGameCenter::OpenStoredEvents() {
   curLogFile.clear();
   if (auto ids = GetLogFileIdList(); !ids.empty()) {
     std::string newest = EventPath(ids.back());
-    auto events = Files::ReadArray(newest);
-    if (events->Count() < LOG_BATCH_LIMIT) {
+    if (auto events = Files::LoadEvents(newest); events && (*events)->Count() < LOG_BATCH_LIMIT) {
       curLogFile = newest;
-      logList() = events;
+      logList() = *events;
     }
   }
   if (curLogFile.empty()) curLogFile = GetNextLogFileName();
+  DropOldestLogFiles();
   std::string pending = Files::FullPath(PATH_PENDING);
   if (Files::Exists(pending)) {
-    pendingList() = Files::ReadArray(pending);
+    pendingList() = Files::LoadEvents(pending).value_or(JArray::New());
     MergePendingLog();
   }
 }
@@ -166,11 +181,19 @@ void ZyGameCenter::OpenStoredEvents() {
 
 bool ZyGameCenter::SendLogs() {
   if (isSendingLog || !CheckRead("SendLogs")) return false;
-  auto ids = GetLogFileIdList();
-  if (ids.empty()) return false;
+  // No address: nothing is sent, and the events wait on disk.
+  if (BASE_URL().empty()) return false;
+  std::string sending;
+  JArray::Ptr events;
+  for (int64_t id : GetLogFileIdList()) {
+    if (auto loaded = Files::LoadEvents(EventPath(id))) {
+      sending = EventPath(id);
+      events = *loaded;
+      break;
+    }
+  }
+  if (!events) return false;
   isSendingLog = true;
-  std::string sending = EventPath(ids.front());
-  auto events = Files::ReadArray(sending);
   JArray::Ptr batch = events, rest;
   if (events->Count() > LOG_BATCH_LIMIT) {
     batch = JArray::New();
@@ -191,6 +214,7 @@ bool ZyGameCenter::SendLogs() {
     body->Set("udid", appConfig_->UDID());
     body->Set("info", appConfig_->DeviceInfo());
   }
+  sendingLogFile_ = sending;
   RequestAPI("Report.Upload", body, [sending, rest](const auto& netErr, const auto& err, JToken::Ptr ret) {
     OnUploadReply(sending, rest, netErr, err, ret);
   });
@@ -205,6 +229,7 @@ void ZyGameCenter::OnUploadReply(const std::string& sending, const JArray::Ptr& 
     Engine::Debug::LogError("[ZyGameCenter] Report failed: " + *netErr);
     MergePendingLog();
     isSendingLog = false;
+    sendingLogFile_.clear();
     return;
   }
   if (err) Engine::Debug::LogError("[ZyGameCenter] Report error: " + *err);
@@ -220,6 +245,7 @@ void ZyGameCenter::OnUploadReply(const std::string& sending, const JArray::Ptr& 
   }
   MergePendingLog();
   isSendingLog = false;
+  sendingLogFile_.clear();
   if (!ret || !ret->IsObject()) return;
   auto reply = ret->AsObject();
   int h = (*reply)["hbTime"]->OptInt(0);

@@ -110,7 +110,9 @@ const bool g_reset = [] {
 void ZyGameCenter::RequestAPI(const std::string& a, JObject::Ptr p, RequestCallback cb) {
   InFlight r{a, nullptr, {}, Engine::Time::frameCount(), std::move(cb)};
   GameCenterSettings settings = GameCenterSettings::Load();
-  if (!settings.IsHttps()) {
+  if (settings.baseUrl.empty()) {
+    r.failure = "no game-service address is set";
+  } else if (!settings.IsHttps()) {
     r.failure = "BASE_URL is not an https origin";
   } else if (auto body = Body(p)) {
     r.www = Engine::WebRequest::PostRaw(ApiURL(settings.baseUrl, a), std::move(*body),

@@ -63,7 +63,7 @@ TEST_F(ZyGameCenterTest, AddressesCarryEachValuePercentEncoded) {
   config->udid = std::nullopt;
   EXPECT_EQ(ZyGameCenter::FeedBackURL(), base + "/feedback?appId=a%20b%26uid%3Dx%2F%C3%A9&udid=&uid=");
   unsetenv("ZY_GAMECENTER_BASE_URL");
-  EXPECT_EQ(ZyGameCenter::BASE_URL(), "https://gamecenter.invalid");  // the shipped setting: nowhere
+  EXPECT_EQ(ZyGameCenter::BASE_URL(), "");  // the shipped setting: no backend
 }
 
 TEST_F(ZyGameCenterTest, TheFeedbackRedPointIsOnOnlyForATrueAnswer) {

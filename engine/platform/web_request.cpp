@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <sstream>
 
+#include "engine/core/reset.h"
 #include "engine/core/time.h"
 #include "engine/platform/web_request_pump.h"
 
@@ -28,6 +30,17 @@ std::string& CaOverride() {
   static std::string path;
   return path;
 }
+
+// Kept until the process ends, like the pump: requests held by static objects may outlive it.
+std::shared_ptr<TimeSource>& Clock() {
+  static auto* clock = new std::shared_ptr<TimeSource>(std::make_shared<SystemTimeSource>());
+  return *clock;
+}
+
+const bool g_clockReset = [] {
+  AddResetHandler([] { WebRequest::SetClock(nullptr); });
+  return true;
+}();
 
 WebRequest::TextureDecoder& Decoder() {
   static WebRequest::TextureDecoder decoder;
@@ -153,11 +166,14 @@ void WebRequest::Begin() {
 
   transfer_ = std::make_unique<Transfer>();
   Transfer& t = *transfer_;
-  t.started = t.lastActivity = Time::realtimeSinceStartupAsDouble();
+  t.started = t.lastActivity = ClockNow();
   CURL* e = t.easy = curl_easy_init();
   curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
   curl_easy_setopt(e, CURLOPT_PRIVATE, this);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  // Removing a transfer mid-lookup would otherwise join libcurl's resolver thread, which may sit
+  // in a lookup for seconds; this detaches it instead, and it frees its own data when done.
+  curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, file ? "file" : "http,https");
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -226,7 +242,11 @@ void WebRequest::Update(double now) {
     t.lastActivity = now;
     t.activity = false;
   }
-  auto seconds = [](float s) { return std::to_string(static_cast<int>(s)) + " s"; };
+  auto seconds = [](float s) {
+    std::ostringstream text;
+    text << s << " s";
+    return text.str();
+  };
   if (options_.connectTimeout > 0 && !t.connected && now - t.started >= options_.connectTimeout)
     Fail("Connect time-out: no connection after " + seconds(options_.connectTimeout));
   else if (options_.idleTimeout > 0 && now - t.lastActivity >= options_.idleTimeout)
@@ -291,6 +311,12 @@ std::string WebRequest::CaFile() {
   const char* env = std::getenv("ZY_CA_FILE");
   return env ? env : "";
 }
+
+void WebRequest::SetClock(std::shared_ptr<TimeSource> clock) {
+  Clock() = clock ? std::move(clock) : std::make_shared<SystemTimeSource>();
+}
+
+double WebRequest::ClockNow() { return Clock()->Monotonic(); }
 
 void WebRequest::WaitForActivity(std::chrono::milliseconds limit) { WebRequestPump::WaitForActivity(limit); }
 

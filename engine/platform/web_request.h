@@ -13,9 +13,10 @@
 // caller sets for paths it built itself, never for an address from outside. Certificates and host
 // names are always checked, against the system's CAs or the CA file (SetCaFile, ZY_CA_FILE).
 // A transfer failure, an HTTP status of 400 or more, a time-out and Abort() all end the request
-// with a non-empty error(); the body received so far stays readable. Time-outs are measured on the
-// engine's real-time clock (Time::realtimeSinceStartup), so tests drive them with a manual clock.
-// Dropping the last reference to a running request aborts it.
+// with a non-empty error(); the body received so far stays readable. Time-outs count real elapsed
+// time on the request clock (SetClock), never the frame's game time. Dropping the last reference
+// to a running request aborts it. Nothing here blocks the frame: name lookups run on libcurl's own
+// threads, and ending a transfer whose lookup is still under way leaves that thread to finish alone.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/coroutine.h"
+#include "engine/core/time.h"
 
 namespace Engine {
 
@@ -102,6 +104,11 @@ class WebRequest final : public AsyncOperation {
   static void SetCaFile(std::string path);
   static std::string CaFile();
 
+  // The clock time-outs count on (its Monotonic seconds). A fixed-step headless run moves game
+  // time far faster than real time, so this stays apart from Time's source. Null, and every
+  // engine reset, restore the machine's clock; tests install a ManualTimeSource and step it.
+  static void SetClock(std::shared_ptr<TimeSource> clock);
+
   // Waits until some running transfer has something to do or `limit` passes; returns at once
   // when none runs. For loops that wait for requests between frames.
   static void WaitForActivity(std::chrono::milliseconds limit);
@@ -114,6 +121,7 @@ class WebRequest final : public AsyncOperation {
   WebRequest(std::string method, std::string url, std::string body, WebRequestOptions options);
   static std::shared_ptr<WebRequest> Start(std::string method, std::string url, std::string body,
                                            WebRequestOptions options);
+  static double ClockNow();
   void Begin();
   void Fail(std::string error);
   void Finish(int curlCode);

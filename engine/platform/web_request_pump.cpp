@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/player_loop.h"
-#include "engine/core/time.h"
 #include "engine/platform/web_request.h"
 
 namespace Engine {
@@ -49,7 +48,7 @@ void WebRequestPump::Remove(WebRequest* request, CURL* easy) {
 void WebRequestPump::PumpAll() {
   PumpState& s = State();
   if (s.running.empty()) return;
-  double now = Time::realtimeSinceStartupAsDouble();
+  double now = WebRequest::ClockNow();
   int stillRunning = 0;
   curl_multi_perform(s.multi, &stillRunning);
   int left = 0;

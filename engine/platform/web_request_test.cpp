@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/test_world.h"
 #include "engine/platform/step_until.h"
+#include "testsupport/held_resolver.h"
 #include "testsupport/test_server.h"
 
 namespace Engine {
@@ -27,6 +28,11 @@ class WebRequestTest : public ::testing::Test {
   }
 
   TestWorld world;
+  std::shared_ptr<ManualTimeSource> clock = [] {
+    auto c = std::make_shared<ManualTimeSource>();
+    WebRequest::SetClock(c);
+    return c;
+  }();
   TestServer http;
   TestServer https{TestServer::Tls::Trusted};
 };
@@ -184,15 +190,17 @@ TEST_F(WebRequestTest, OnlyWebAddressesUnlessFilesAreAllowed) {
   std::filesystem::remove_all(dir);
 }
 
-TEST_F(WebRequestTest, TimeOutsRunOnTheEngineClock) {
+TEST_F(WebRequestTest, TimeOutsCountRealTimeNotGameTime) {
   http.On("/stall", Reply::Stall());
   auto idle = WebRequest::Get(http.Url("/stall"), {.idleTimeout = 30});
   ASSERT_TRUE(TestSupport::StepUntil(world, [&] { return !http.Requests("/stall").empty(); }));
   world.Step();
-  world.AdvanceRealtime(25);
+  world.AdvanceRealtime(100);  // game time alone never ends a request
+  world.Step();
+  clock->Advance(25);
   world.Step();
   EXPECT_FALSE(idle->isDone());
-  world.AdvanceRealtime(5);
+  clock->Advance(5);
   world.Step();
   EXPECT_TRUE(idle->isDone());
   EXPECT_EQ(idle->error(), "Idle time-out: nothing sent or received for 30 s");
@@ -202,10 +210,28 @@ TEST_F(WebRequestTest, TimeOutsRunOnTheEngineClock) {
   auto connect = WebRequest::Get("https://127.0.0.1:" + std::to_string(silent.port()) + "/", {.connectTimeout = 5});
   world.Step(3);
   EXPECT_FALSE(connect->isDone());
-  world.AdvanceRealtime(5);
+  clock->Advance(5);
   world.Step();
   EXPECT_TRUE(connect->isDone());
   EXPECT_EQ(connect->error(), "Connect time-out: no connection after 5 s");
+}
+
+TEST_F(WebRequestTest, AHeldLookupNeverStallsAFrame) {
+  TestSupport::HeldResolver resolver(std::chrono::seconds(20));
+  auto timedOut = WebRequest::Get("https://backend.held.test/", {.connectTimeout = 5});
+  auto aborted = WebRequest::Get("https://other.held.test/");
+  ASSERT_TRUE(TestSupport::StepUntil(world, [&] { return resolver.waiting() == 2; }));
+  int64_t frame = Time::frameCount();
+  world.Step(10);
+  EXPECT_EQ(Time::frameCount(), frame + 10);
+  EXPECT_FALSE(timedOut->isDone());
+  clock->Advance(5);
+  world.Step();
+  aborted->Abort();
+  EXPECT_EQ(timedOut->error(), "Connect time-out: no connection after 5 s");
+  EXPECT_EQ(aborted->error(), "Request aborted");
+  // Both lookups still run: neither the time-out nor the abort waited for them.
+  EXPECT_EQ(resolver.waiting(), 2);
 }
 
 TEST_F(WebRequestTest, AbortAndDroppingTheLastReferenceEndTransfers) {
