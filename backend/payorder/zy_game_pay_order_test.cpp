@@ -17,7 +17,8 @@ constexpr const char* kResult = "/api/order/getpayresult";
 constexpr const char* kIdentity = R"("appId":"app-1","pkgType":"google","udid":"device-1","uid":null)";
 
 constexpr const char* kProduct =
-    R"({"id":3,"name":"Coins","payload":[{"coin":100}],"info":{"type":0},"usPrice":0.99,"cnPrice":6,"order":1,"googlePlayID":"coin_small"})";
+    R"({"id":3,"name":"Coins","payload":[{"coin":100}],"info":{"type":0},"usPrice":0.99,"cnPrice":6,"order":1,)"
+    R"("googlePlayID":"coin_small"})";
 
 // Every answer an operation gave, as text ("null" for a null one).
 struct Answers {

@@ -57,7 +57,8 @@ std::string IAPProduct::LocalPrice() const {
   using ZyPlugin::Localization::LanguageEnum;
   // Chinese prices carry the fullwidth yuan sign, U+FFE5.
   bool chinese = ZyPlugin::Localization::Localization::Language() == LanguageEnum::zh;
-  std::string price = chinese ? "\xEF\xBF\xA5" + JToken::Create(CNPrice)->ToString() : "$" + JToken::Create(USPrice)->ToString();
+  std::string price =
+      chinese ? "\xEF\xBF\xA5" + JToken::Create(CNPrice)->ToString() : "$" + JToken::Create(USPrice)->ToString();
   Client* host = Client::Ins();
   if (!host || !host->Config) return price;
   if (auto prices = (*host->Config)["IAPPrice"]->GetObject()) {

@@ -29,7 +29,8 @@ TEST_F(IAPProductTest, AProductReadsItsKindsLenientlyFromTheOrdersInfo) {
       {R"({"type":"2","ptype":"0","name":"N","desc":"D","img":"i"})", IAPProductType::Subscription,
        R"({"productType":2,"desc":"D","payType":"desktop"})"},
       {"{}", IAPProductType::Consumable, R"({"productType":0,"desc":"","payType":"desktop"})"},
-      {R"({"type":"many","ptype":[1]})", IAPProductType::Consumable, R"({"productType":0,"desc":"","payType":"desktop"})"},
+      {R"({"type":"many","ptype":[1]})", IAPProductType::Consumable,
+       R"({"productType":0,"desc":"","payType":"desktop"})"},
   };
   for (const Case& c : cases) {
     auto p = Make(c.info);
@@ -153,7 +154,8 @@ TEST_F(IAPProductTest, RestoreAndCheckAskTheStoreOnlyForTheirKinds) {
   vip->Restore(restored.Callback());
   vip->CheckSubscription(check);
   ASSERT_TRUE(StepUntil([&] { return restored.texts.size() == 2 && !checked.empty(); }));
-  EXPECT_EQ(restored.texts, (std::vector<std::string>{R"([{"type":"remove_ads","count":1}])", R"([{"type":"vip","days":30}])"}));
+  EXPECT_EQ(restored.texts,
+            (std::vector<std::string>{R"([{"type":"remove_ads","count":1}])", R"([{"type":"vip","days":30}])"}));
   EXPECT_EQ(checked, std::vector<bool>{true});
   EXPECT_TRUE(vip->IsAvailable);
 }
