@@ -195,7 +195,7 @@ TEST_F(PayOrderTest, FailuresAnswerTheFailureValueOnce) {
     ZyGamePayOrder::GetPayResult(result.Value<JArray::Ptr>());
     if (std::string(c.what) == "stalled") {
       ASSERT_TRUE(StepUntil([&] { return backend.server().Requests(kResult).size() == asked + 1; }));
-      world().AdvanceRealtime(31);  // past the idle time-out
+      requestClock->Advance(31);  // past the idle time-out
     }
     ASSERT_TRUE(StepUntil([&] { return !list.texts.empty() && !pay.texts.empty() && !result.texts.empty(); }))
         << c.what;
