@@ -41,21 +41,27 @@ std::vector<std::u16string> SplitAtCrLf(const std::u16string& text) {
   return entries;
 }
 
-// The entry without any occurrence of `removed` (nothing removed for an empty one), folded.
-std::u16string SearchedWord(const std::u16string& entry, const std::u16string& removed) {
-  std::u16string word;
-  word.reserve(entry.size());
-  for (size_t i = 0; i < entry.size();) {
-    if (!removed.empty() && entry.compare(i, removed.size(), removed) == 0) {
+// The folded entry without any occurrence of `removed` (nothing removed for an empty one).
+// Folding goes unit by unit, so the folded units stand where the entry's do.
+std::u16string_view SearchedWord(const WordFilterModule::FilterWord& entry, const std::u16string& removed,
+                                 std::u16string& buffer) {
+  if (removed.empty() || entry.text.find(removed) == std::u16string::npos) return entry.folded;
+  buffer.clear();
+  for (size_t i = 0; i < entry.text.size();) {
+    if (entry.text.compare(i, removed.size(), removed) == 0) {
       i += removed.size();
       continue;
     }
-    word += FoldedText::Fold(entry[i++]);
+    buffer += entry.folded[i++];
   }
-  return word;
+  return buffer;
 }
 
 }  // namespace
+
+WordFilterModule::FilterWord::FilterWord(std::u16string entry) : text(std::move(entry)) {
+  for (char16_t unit : text) folded += FoldedText::Fold(unit);
+}
 
 void WordFilterModule::Init(Db, Json, std::function<void()> cb) {
   if (cb) cb();
@@ -65,7 +71,8 @@ void WordFilterModule::Ready() {
   std::weak_ptr<bool> alive = alive_;
   ZyPlugin::Update::UResources::LoadAsync<Engine::TextAsset>(txtName, [this, alive](std::shared_ptr<Engine::TextAsset> text) {
     if (!alive.lock() || !text) return;
-    filterWords = SplitAtCrLf(ToUtf16(text->text()));
+    auto entries = SplitAtCrLf(ToUtf16(text->text()));
+    filterWords.emplace(entries.begin(), entries.end());
   });
 }
 
@@ -83,8 +90,9 @@ bool WordFilterModule::Filter(const std::string& content, std::string& result_st
 
   FoldedText text(std::move(units));
   bool masked = false;
+  std::u16string buffer;
   for (const auto& entry : *filterWords) {
-    std::u16string word = SearchedWord(entry, replacement);
+    std::u16string_view word = SearchedWord(entry, replacement, buffer);
     if (word.empty()) continue;
     int first = 0, last = 0;
     // Searching on after the inserted replacement ends even when the replacement matches the word.
