@@ -43,6 +43,7 @@ class WordFilterModule : public BaseModule {
   std::optional<std::vector<FilterWord>> filterWords;
 
  private:
+  // Lets a load that lands after this module is gone see that it is.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
