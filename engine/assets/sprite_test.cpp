@@ -86,6 +86,26 @@ TEST(SpriteResources, GeneratedButtonLoadsByPathOnceWithItsBorder) {
   EXPECT_FALSE(Resources::Load<Sprite>("Sprites/no_such_sprite"));
 }
 
+// A crafted header claiming a huge picture is refused from its first bytes, before any decoding.
+TEST_F(SpriteFiles, PicturesBeyondTheSizeLimitsAreRefused) {
+  struct Case {
+    uint32_t width, height;
+    bool kept;
+  };
+  const Case cases[] = {{8192, 4096, true}, {1, 8192, true},     {8193, 1, false},
+                        {8192, 4097, false}, {60000, 60000, false}, {0x7fffffff, 2, false}};
+  for (const Case& c : cases) {
+    std::string what = std::to_string(c.width) + " x " + std::to_string(c.height);
+    LogCapture log;
+    Texture bytes(1, 1);
+    EXPECT_EQ(bytes.LoadImage(PngHeader(c.width, c.height)), c.kept) << what;
+    EXPECT_EQ(bytes.source(), c.kept ? Texture::Source::Encoded : Texture::Source::Pixels) << what;
+    EXPECT_EQ(Texture::FromFile(Write("big.png", PngHeader(c.width, c.height))) != nullptr, c.kept) << what;
+    EXPECT_EQ(log.Count(LogLevel::Error), c.kept ? 0u : 2u) << what;
+    EXPECT_EQ(log.Contains(LogLevel::Error, what + " pixels"), !c.kept) << what;
+  }
+}
+
 TEST(Texture, PixelsRowsRunFromTheTopAndBumpTheVersion) {
   Texture t(2, 2);
   uint64_t v = t.version();

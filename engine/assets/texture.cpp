@@ -3,12 +3,23 @@
 #include <atomic>
 
 #include "engine/assets/image_header.h"
+#include "engine/core/debug.h"
 
 namespace Engine {
 namespace {
 uint64_t NextTextureId() {
   static std::atomic<uint64_t> next{1};
   return next++;
+}
+
+// Read from the header before anything is decoded, so a hostile size costs nothing.
+bool Acceptable(const std::optional<ImageSize>& size, const std::string& what) {
+  if (!size) return false;
+  if (WithinPictureLimits(*size)) return true;
+  Debug::LogError("Texture: " + what + " is " + std::to_string(size->width) + " x " + std::to_string(size->height) +
+                  " pixels, beyond " + std::to_string(kMaxPictureSide) + " a side or " +
+                  std::to_string(kMaxPicturePixels) + " pixels; not loaded");
+  return false;
 }
 }  // namespace
 
@@ -20,7 +31,7 @@ Texture::Texture(int width, int height)
 
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
   auto size = ReadImageSizeOfFile(path);
-  if (!size) return nullptr;
+  if (!Acceptable(size, path)) return nullptr;
   auto t = std::make_shared<Texture>(0, 0);
   t->width_ = size->width;
   t->height_ = size->height;
@@ -60,7 +71,7 @@ bool Texture::SetPixels32(const std::vector<Color32>& colors) {
 
 bool Texture::LoadImage(std::string bytes) {
   auto size = ReadImageSize(bytes);
-  if (!size) return false;
+  if (!Acceptable(size, "a picture of " + std::to_string(bytes.size()) + " bytes")) return false;
   width_ = size->width;
   height_ = size->height;
   source_ = Source::Encoded;

@@ -25,7 +25,7 @@ class Texture {
 
   // Transparent black pixels.
   Texture(int width, int height);
-  // Null when the file is missing or not a PNG/JPEG picture.
+  // Null when the file is missing, not a PNG/JPEG picture, or beyond the size limits (logged).
   static std::shared_ptr<Texture> FromFile(const std::string& path);
 
   int width() const { return width_; }
@@ -49,7 +49,8 @@ class Texture {
   // width * height colours, rows from the top; makes this a Pixels texture. False (nothing
   // changed) for a wrong count.
   bool SetPixels32(const std::vector<Color32>& colors);
-  // Replaces the content with a PNG or JPEG picture; false (content kept) when the bytes are not one.
+  // Replaces the content with a PNG or JPEG picture; false (content kept) when the bytes are not
+  // one, or one beyond the size limits (logged).
   bool LoadImage(std::string bytes);
 
   // Identity for caches, unique per texture for the whole run.

@@ -28,16 +28,22 @@ void SyncFolder(const std::filesystem::path& dir) {
   ::close(fd);
 }
 
+std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + ".tmp-"; }
+
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
   namespace fs = std::filesystem;
   fs::path target(path);
-  fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  fs::path dir = FolderOf(target);
   std::error_code ec;
   fs::create_directories(dir, ec);
 
-  std::string temp = (dir / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+  std::string temp = (dir / (TemporaryPrefix(target) + "XXXXXX")).string();
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     error = "cannot create a temporary file in " + dir.string() + ": " + std::strerror(errno);
@@ -60,6 +66,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   }
   SyncFolder(dir);
   return true;
+}
+
+void RemoveLeftoverTemporaries(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path target(path);
+  std::string prefix = TemporaryPrefix(target);
+  std::error_code ec;
+  for (fs::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().filename().string().starts_with(prefix)) fs::remove(it->path(), ec);
+  }
 }
 
 }  // namespace Engine

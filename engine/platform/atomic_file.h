@@ -10,4 +10,7 @@ namespace Engine {
 // temporary file is removed, `error` says why and the result is false.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 
+// Removes the temporary files that writes of `path` cut short by a kill left behind.
+void RemoveLeftoverTemporaries(const std::string& path);
+
 }  // namespace Engine

@@ -99,7 +99,7 @@ TEST_F(PathsTest, PlayerPrefsLiveBesideTheDataFolderAndFollowIt) {
   EXPECT_FALSE(fs::exists(At("a/data/data.prefs")));
 }
 
-TEST_F(PathsTest, PlayerPrefsReachTheDiskOnPauseAndQuitAndAResetForgetsTheRest) {
+TEST_F(PathsTest, PlayerPrefsReachTheDiskOnPauseAndAfterQuitAndAResetForgetsTheRest) {
   Paths::SetPersistentDataPath(At("data"));
   const std::string file = At("data.prefs");
   {
@@ -114,12 +114,16 @@ TEST_F(PathsTest, PlayerPrefsReachTheDiskOnPauseAndQuitAndAResetForgetsTheRest) 
     PlayerPrefs::SetFloat("SafeTime", 3.5f);
     world.Quit();
     EXPECT_EQ(PreferenceStore(file).GetFloat("SafeTime"), 3.5f);
-
+    PlayerPrefs::SetFloat("SafeTime", 3.75f);  // as a component does when the world is torn down
+  }
+  {
+    TestWorld next;
+    EXPECT_EQ(PlayerPrefs::GetFloat("SafeTime"), 3.75f);
     PlayerPrefs::SetString("unsaved", "x");
   }
-  TestWorld next;
+  TestWorld last;
   EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
-  EXPECT_EQ(PlayerPrefs::GetFloat("SafeTime"), 3.5f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("SafeTime"), 3.75f);
 }
 
 }  // namespace

@@ -27,17 +27,29 @@ PreferenceStore& Store() {
   return *store;
 }
 
-// Pending changes reach the disk when the player leaves: on pause and on quit. An engine
-// reset forgets what was not saved, so the next run reads the file afresh.
+bool g_quitting = false;
+
+// Pending changes reach the disk when the player leaves: on pause and on quit. Components write
+// their last values as the world is torn down after the quit (AdManager's safe time when it is
+// disabled), so a quit saves once more when the reset that follows has destroyed them. Otherwise
+// an engine reset forgets what was not saved, so the next run reads the file afresh.
 void SaveOnPause(bool paused) {
   if (paused) PlayerPrefs::Save();
 }
-void SaveOnQuit() { PlayerPrefs::Save(); }
+void SaveOnQuit() {
+  g_quitting = true;
+  PlayerPrefs::Save();
+}
+void SaveAfterTeardown() {
+  if (g_quitting && Current()) Current()->Save();
+  g_quitting = false;
+  Current().reset();
+}
 
 const bool g_hooked = [] {
   Application::pauseEvent().Add(Listener<bool>(SaveOnPause));
   Application::quitEvent().Add(Listener<>(SaveOnQuit));
-  AddResetHandler([] { Current().reset(); });
+  AddResetHandler(SaveAfterTeardown);
   return true;
 }();
 

@@ -38,16 +38,23 @@ PreferenceStore::PreferenceStore(std::string file) : file_(std::move(file)) {}
 PrefMap& PreferenceStore::Prefs() {
   if (loaded_) return prefs_;
   loaded_ = true;
+  RemoveLeftoverTemporaries(file_);
+  RemoveLeftoverTemporaries(file_ + ".damaged");
   bool missing = false;
   auto text = ReadFile(file_, missing);
   if (!text) {
     if (!missing) Debug::LogError("PlayerPrefs: cannot read " + file_ + ", starting empty");
     return prefs_;
   }
-  if (auto prefs = PrefsFile::Decode(*text)) {
-    prefs_ = std::move(*prefs);
-  } else {
-    Debug::LogError("PlayerPrefs: damaged preference file " + file_ + ", starting empty");
+  auto decoded = PrefsFile::Decode(*text);
+  prefs_ = std::move(decoded.prefs);
+  if (!decoded.faults.empty()) {
+    for (const auto& fault : decoded.faults) {
+      Debug::LogError("PlayerPrefs: damaged preference file " + file_ + ", " + fault);
+    }
+    Debug::LogError("PlayerPrefs: kept " + std::to_string(prefs_.size()) + " entries of " + file_ +
+                    "; the original goes to " + file_ + ".damaged at the next save");
+    damaged_ = std::move(*text);
   }
   return prefs_;
 }
@@ -111,6 +118,12 @@ void PreferenceStore::DeleteAll() {
 bool PreferenceStore::Save() {
   if (!dirty_) return true;
   std::string error;
+  // One generation: the latest damaged original replaces an older copy.
+  if (damaged_ && !WriteFileAtomically(file_ + ".damaged", *damaged_, error)) {
+    Debug::LogError("PlayerPrefs: save failed, the damaged original could not be kept: " + error);
+    return false;
+  }
+  damaged_.reset();
   if (!WriteFileAtomically(file_, PrefsFile::Encode(prefs_), error)) {
     Debug::LogError("PlayerPrefs: save failed: " + error);
     return false;

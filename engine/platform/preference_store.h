@@ -1,5 +1,6 @@
 #pragma once
 // A typed key-value store kept in memory and written to one file on Save.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,8 @@ namespace Engine {
 
 class PreferenceStore {
  public:
-  // The file is read on first use; a missing file is an empty store.
+  // The file is read on first use; a missing file is an empty store. A damaged one keeps its good
+  // entries, and its original goes to "<file>.damaged" before the first save replaces it.
   explicit PreferenceStore(std::string file);
 
   // A key holding another type answers the default, as a missing key does.
@@ -38,6 +40,7 @@ class PreferenceStore {
 
   std::string file_;
   PrefMap prefs_;
+  std::optional<std::string> damaged_;  // the bytes of a damaged file, until they are kept aside
   bool loaded_ = false;
   bool dirty_ = false;
 };

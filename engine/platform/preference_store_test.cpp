@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/core/debug.h"
@@ -108,8 +109,9 @@ TEST_F(PreferenceStoreTest, FloatSpecialValuesRoundTrip) {
                 {"min", std::numeric_limits<float>::denorm_min()},
                 {"nan", std::nanf("")},
                 {"neg", -0.0f}};
-  auto back = PrefsFile::Decode(PrefsFile::Encode(prefs));
-  ASSERT_TRUE(back);
+  auto decoded = PrefsFile::Decode(PrefsFile::Encode(prefs));
+  EXPECT_TRUE(decoded.faults.empty());
+  const PrefMap* back = &decoded.prefs;
   EXPECT_EQ(std::get<float>(back->at("inf")), std::numeric_limits<float>::infinity());
   EXPECT_EQ(std::get<float>(back->at("max")), std::numeric_limits<float>::max());
   EXPECT_EQ(std::get<float>(back->at("min")), std::numeric_limits<float>::denorm_min());
@@ -117,38 +119,79 @@ TEST_F(PreferenceStoreTest, FloatSpecialValuesRoundTrip) {
   EXPECT_TRUE(std::signbit(std::get<float>(back->at("neg"))));
 }
 
-TEST_F(PreferenceStoreTest, ADamagedFileIsLoggedAndReadAsEmpty) {
-  PrefMap good{{"a", 1}, {"b", std::string("two")}};
-  const std::string valid = PrefsFile::Encode(good);
-  const std::string damaged[] = {
-      "",
-      "garbage",
-      valid.substr(0, valid.size() - 1),         // last newline lost
-      valid.substr(0, valid.find("end")),        // cut before the end line
-      "ZYPREFS 2\nend 0\n",                      // unknown version
-      "ZYPREFS 1\ni a 1\nend 2\n",               // count disagrees
-      "ZYPREFS 1\ni a x\nend 1\n",               // not a number
-      "ZYPREFS 1\ni a 99999999999\nend 1\n",     // beyond int
-      "ZYPREFS 1\ns a %4\nend 1\n",              // broken escape
-      "ZYPREFS 1\ns a %zz\nend 1\n",
-      "ZYPREFS 1\ns a b c\nend 1\n",             // raw blank in a value
-      "ZYPREFS 1\nx a 1\nend 1\n",               // unknown type
-      "ZYPREFS 1\ni a 1\ni a 2\nend 2\n",        // repeated key
-      "ZYPREFS 1\nend 0\ntrailing\n",
-      std::string("ZYPREFS 1\0\nend 0\n", 17),
+// The good entries of every damaged file below: the Hard unlock, a best time, the language.
+constexpr std::string_view kGood = "i Wins 12\nf Best 61.25\ns Lang fr\n";
+
+void ExpectGoodEntries(PreferenceStore& prefs, const std::string& context) {
+  EXPECT_EQ(prefs.GetInt("Wins"), 12) << context;
+  EXPECT_EQ(prefs.GetFloat("Best"), 61.25f) << context;
+  EXPECT_EQ(prefs.GetString("Lang"), "fr") << context;
+}
+
+TEST_F(PreferenceStoreTest, ADamagedFileKeepsItsGoodEntriesThroughAStartAndASave) {
+  const std::string good(kGood);
+  struct Case {
+    std::string text;
+    std::string logged;  // names the line and the key
+    std::string secret;  // a bad value, never logged
   };
-  for (const std::string& text : damaged) {
-    WriteRaw(text);
+  const Case cases[] = {
+      {"ZYPREFS 1\n" + good + "i BigInt 99999999999999999999\nend 4\n", "line 5 (key BigInt)", "99999999999999999999"},
+      {"ZYPREFS 1\ni Wins 3\n" + good + "end 3\n", "line 3 (key Wins): repeated key", ""},
+      {"ZYPREFS 1\n" + good, "no end line", ""},
+      {"ZYPREFS 1\n" + good + "i Lost 12345", "line 5: cut short", "12345"},
+      {"ZYPREFS 1\n" + good + "end 7\n", "line 5: wrong entry count", ""},
+      {"ZYPREFS 1\n" + good + "end 3\ni Late 1\n", "line 6: after the end line", ""},
+      {"ZYPREFS 9\n" + good + "end 3\n", "line 1: not the header", ""},
+      {"garbage\n" + good + "end 3\n", "line 1: not the header", ""},
+      {"ZYPREFS 1\ns Name %4\n" + good + "end 4\n", "line 2 (key Name): unreadable value", ""},
+      {"ZYPREFS 1\ns Note top secret\n" + good + "end 4\n", "line 2 (key Note)", "top secret"},
+      {"ZYPREFS 1\nx Odd 1\n" + good + "end 4\n", "line 2 (key Odd)", ""},
+      {"ZYPREFS 1\ns Bad%zz v\n" + good + "end 4\n", "line 2 (key Bad%zz): unreadable key", ""},
+      {std::string("ZYPREFS 1\n\0\n", 12) + good + "end 3\n", "line 2: not an entry", ""},
+  };
+  for (const Case& c : cases) {
+    fs::remove(file_ + ".damaged");
+    WriteRaw(c.text);
+    {
+      LogCapture log;
+      PreferenceStore prefs(file_);
+      ExpectGoodEntries(prefs, c.text);
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged preference file")) << c.text;
+      EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.text;
+      if (!c.secret.empty()) EXPECT_FALSE(log.Contains(c.secret)) << c.text;
+      EXPECT_FALSE(fs::exists(file_ + ".damaged")) << "copied before any save: " << c.text;
+      prefs.SetInt("Runs", 1);
+      ASSERT_TRUE(prefs.Save());
+    }
+    std::ifstream copy(file_ + ".damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), c.text);
     LogCapture log;
-    PreferenceStore prefs(file_);
-    EXPECT_FALSE(prefs.HasKey("a")) << text;
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged preference file")) << text;
+    PreferenceStore again(file_);
+    ExpectGoodEntries(again, c.text);
+    EXPECT_EQ(again.GetInt("Runs"), 1) << c.text;
+    EXPECT_EQ(log.Entries().size(), 0u) << "the saved file is whole again: " << c.text;
   }
-  // The store stays usable and its next save replaces the damaged file.
+}
+
+TEST_F(PreferenceStoreTest, OnlyTheLatestDamagedOriginalIsKept) {
+  for (const std::string text : {"ZYPREFS 1\ni a 1\n", "ZYPREFS 1\ni a 2\n"}) {
+    WriteRaw(text);
+    PreferenceStore prefs(file_);
+    prefs.SetInt("b", 1);
+    ASSERT_TRUE(prefs.Save());
+    std::ifstream copy(file_ + ".damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), text);
+  }
+  EXPECT_EQ(FilesInDir().size(), 2u);
+}
+
+TEST_F(PreferenceStoreTest, TemporaryFilesOfACutShortSaveGoAtTheNextStart) {
+  for (const char* name : {".game.prefs.tmp-a1B2c3", ".game.prefs.damaged.tmp-x", ".other.prefs.tmp-keep"})
+    std::ofstream(dir_ / name) << "half";
   PreferenceStore prefs(file_);
-  prefs.SetInt("a", 3);
-  ASSERT_TRUE(prefs.Save());
-  EXPECT_EQ(PreferenceStore(file_).GetInt("a"), 3);
+  EXPECT_FALSE(prefs.HasKey("a"));
+  EXPECT_EQ(FilesInDir(), std::vector<std::string>{".other.prefs.tmp-keep"});
 }
 
 TEST_F(PreferenceStoreTest, AnUnreadableFileIsLoggedAndReadAsEmpty) {

@@ -1,6 +1,7 @@
 #include "engine/platform/prefs_file.h"
 
 #include <charconv>
+#include <optional>
 
 namespace Engine::PrefsFile {
 namespace {
@@ -78,16 +79,32 @@ std::optional<PrefValue> ParseValue(char type, std::string_view text) {
   return std::nullopt;
 }
 
-// One "<type> <key> <value>" line into `prefs`; false when malformed or a repeated key.
-bool ParseEntry(std::string_view line, PrefMap& prefs) {
-  if (line.size() < 3 || line[1] != ' ') return false;
-  std::string_view rest = line.substr(2);
-  size_t space = rest.find(' ');
-  if (space == std::string_view::npos) return false;
-  auto key = Unescape(rest.substr(0, space));
-  auto value = ParseValue(line[0], rest.substr(space + 1));
-  if (!key || !value) return false;
-  return prefs.emplace(std::move(*key), std::move(*value)).second;
+std::string LineNote(size_t number, std::string_view key, std::string_view what) {
+  std::string note = "line " + std::to_string(number);
+  if (!key.empty()) note += " (key " + std::string(key) + ")";
+  return note + ": " + std::string(what);
+}
+
+// One "<type> <key> <value>" line into `prefs`; a note when it is not one, or repeats a key.
+void ReadEntry(std::string_view line, size_t number, Decoded& out) {
+  size_t space = line.size() >= 3 && line[1] == ' ' ? line.find(' ', 2) : std::string_view::npos;
+  if (space == std::string_view::npos) {
+    out.faults.push_back(LineNote(number, "", "not an entry, skipped"));
+    return;
+  }
+  std::string_view rawKey = line.substr(2, space - 2);
+  auto key = Unescape(rawKey);
+  if (!key) {
+    out.faults.push_back(LineNote(number, rawKey, "unreadable key, skipped"));
+    return;
+  }
+  auto value = ParseValue(line[0], line.substr(space + 1));
+  if (!value) {
+    out.faults.push_back(LineNote(number, rawKey, "unreadable value, skipped"));
+    return;
+  }
+  auto [it, added] = out.prefs.insert_or_assign(std::move(*key), std::move(*value));
+  if (!added) out.faults.push_back(LineNote(number, rawKey, "repeated key, the later kept"));
 }
 
 }  // namespace
@@ -111,26 +128,33 @@ std::string Encode(const PrefMap& prefs) {
   return out;
 }
 
-std::optional<PrefMap> Decode(std::string_view text) {
-  PrefMap prefs;
-  bool header = false;
-  while (!text.empty()) {
+Decoded Decode(std::string_view text) {
+  Decoded out;
+  bool ended = false;
+  for (size_t number = 1; !text.empty(); ++number) {
     size_t nl = text.find('\n');
-    if (nl == std::string_view::npos) return std::nullopt;
     std::string_view line = text.substr(0, nl);
+    if (nl == std::string_view::npos) {
+      // Encode ends every line: this one may have lost the end of its value.
+      out.faults.push_back(LineNote(number, "", "cut short, skipped"));
+      break;
+    }
     text.remove_prefix(nl + 1);
-    if (!header) {
-      if (line != kHeader) return std::nullopt;
-      header = true;
-    } else if (line.starts_with("end ")) {
+    if (number == 1) {
+      if (line == kHeader) continue;
+      out.faults.push_back(LineNote(number, "", "not the header"));
+    }
+    if (ended) out.faults.push_back(LineNote(number, "", "after the end line"));
+    if (line.starts_with("end ")) {
       auto count = ParseNumber<size_t>(line.substr(4));
-      if (!count || *count != prefs.size() || !text.empty()) return std::nullopt;
-      return prefs;
-    } else if (!ParseEntry(line, prefs)) {
-      return std::nullopt;
+      if (!count || *count != out.prefs.size()) out.faults.push_back(LineNote(number, "", "wrong entry count"));
+      ended = true;
+    } else {
+      ReadEntry(line, number, out);
     }
   }
-  return std::nullopt;
+  if (!ended) out.faults.push_back("no end line: the file was cut short");
+  return out;
 }
 
 }  // namespace Engine::PrefsFile

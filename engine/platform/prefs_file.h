@@ -11,10 +11,10 @@
 // every other byte as itself, so any bytes survive and UTF-8 stays readable. The closing
 // "end" line catches a file cut short.
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -24,8 +24,15 @@ using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 namespace PrefsFile {
 
 std::string Encode(const PrefMap& prefs);
-// Empty when the text is not exactly what Encode writes.
-std::optional<PrefMap> Decode(std::string_view text);
+
+// What a read kept, and what it found wrong in the text: one note per fault, naming the line
+// and the key but never a value. No notes means the text is exactly what Encode writes.
+struct Decoded {
+  PrefMap prefs;
+  std::vector<std::string> faults;
+};
+// Keeps every good entry of a damaged text; of a repeated key, the last.
+Decoded Decode(std::string_view text);
 
 }  // namespace PrefsFile
 }  // namespace Engine

@@ -224,7 +224,19 @@ inline void JsonReader::ProcessSymbol(uint8_t symbol) {
   }
 }
 
-// Decimals become 32-bit floats when they fit, else 64-bit ones; integers the narrowest of
+namespace {
+
+bool NonZeroDigits(std::string_view number) {
+  for (char c : number) {
+    if (c == 'e' || c == 'E') break;
+    if (c >= '1' && c <= '9') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Decimals become 32-bit floats when they fit and stay non-zero, else 64-bit ones; integers the narrowest of
 // 32 and 64 bits, and a 64-bit float beyond that.
 void JsonReader::ProcessNumber(std::string_view number) {
   const NumberText::Decimal* digits = lexer_.Number();
@@ -233,8 +245,11 @@ void JsonReader::ProcessNumber(std::string_view number) {
       throw JsonException("Invalid number '" + std::string(number) + "' in input string");
     }
     if ((digits && NumberText::NearestFloat(*digits, float_)) || NumberText::ParseReal(number, float_)) {
-      token_ = JsonToken::Float;
-      return;
+      // A float would turn a tiny decimal into zero: only a double keeps it.
+      if (float_ != 0 || !NonZeroDigits(number)) {
+        token_ = JsonToken::Float;
+        return;
+      }
     }
     if (NumberText::ParseReal(number, double_)) {
       token_ = JsonToken::Double;

@@ -92,13 +92,35 @@ TEST(JsonReaderTest, NumbersGetTheNarrowestClass) {
   EXPECT_TRUE(is("h", typeid(JFloat)));
   EXPECT_EQ((*o)["h"]->AsDouble(), static_cast<double>(0.1f));
   EXPECT_TRUE(is("i", typeid(JInt)));
-  // Too small for a float is a float zero, too small for a double as well.
-  EXPECT_TRUE(is("j", typeid(JFloat)));
-  EXPECT_EQ((*o)["j"]->AsFloat(), 0.0f);
-  EXPECT_TRUE(is("k", typeid(JFloat)));
+  // A decimal that a float would turn into zero is a double; too small for that as well, a double zero.
+  EXPECT_TRUE(is("j", typeid(JDouble)));
+  EXPECT_EQ((*o)["j"]->AsDouble(), 1e-50);
+  EXPECT_TRUE(is("k", typeid(JDouble)));
+  EXPECT_EQ((*o)["k"]->AsDouble(), 0.0);
   // Beyond 64 bits an integer becomes a 64-bit float rather than 0.
   EXPECT_TRUE(is("l", typeid(JDouble)));
   EXPECT_EQ((*o)["l"]->AsDouble(), 18446744073709551616.0);
+}
+
+TEST(JsonReaderTest, TinyDecimalsStayNonZero) {
+  struct Case {
+    const char* text;
+    bool isDouble;
+    double value;
+  };
+  const Case cases[] = {
+      {"1e-50", true, 1e-50},     {"-1e-78", true, -1e-78},  {"1e-46", true, 1e-46},
+      {"0.000000000000000000000000000000000000000000000001", true, 1e-48},
+      {"1e-40", false, 1e-40f},   {"1.401298E-45", false, 0x1p-149f},
+      {"0.0", false, 0.0},        {"-0.0e-99", false, 0.0},  {"0e-999", false, 0.0},
+  };
+  for (const Case& c : cases) {
+    auto a = JArray::Parse(std::string("[") + c.text + "]");
+    ASSERT_NE(a, nullptr) << c.text;
+    const JToken& n = *(*a)[0];
+    EXPECT_EQ(typeid(n) == typeid(JDouble), c.isDouble) << c.text;
+    EXPECT_EQ(n.AsDouble(), c.value) << c.text;
+  }
 }
 
 TEST(JsonReaderTest, NumbersWithoutAJsonValueAreRefused) {

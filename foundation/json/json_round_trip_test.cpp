@@ -24,6 +24,36 @@ TEST(JsonRoundTripTest, FuzzFindingsStayMended) {
   EXPECT_GT(count, 0);
 }
 
+// Numbers read, written and read again keep their value and their text from the first write on.
+TEST(JsonRoundTripTest, NumbersDoNotDriftThroughStoredText) {
+  struct Case {
+    const char* text;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"[1.5,0.1,1.0,1E-05,1E+20,100.0,-0.0]", "[1.5,0.1,1.0,1E-05,1E+20,100.0,-0.0]"},
+      {"[1E+28]", "[9.999999E+27]"},  // the float nearest to 1E+28, whose 7 digits read back to it
+      {"[1712345678.5]", "[1.7123457E+09]"},
+      {"[16777216.0,3.4028235E+38]", "[1.6777216E+07,3.4028235E+38]"},
+      {"[1.7976931348623157E+308,-4.9406564584124654E-324]", "[1.7976931348623157E+308,-4.94065645841247E-324]"},
+      {"[1e-50,-1e-78]", "[1E-50,-1E-78]"},
+      {"[1e39,0.30000000000000004]", "[1E+39,0.3]"},
+  };
+  for (const Case& c : cases) {
+    auto tree = JToken::Parse(c.text);
+    ASSERT_NE(tree, nullptr) << c.text;
+    EXPECT_EQ(tree->ToString(), c.written) << c.text;
+    auto back = JToken::Parse(tree->ToString());
+    ASSERT_NE(back, nullptr) << c.text;
+    EXPECT_TRUE(RoundTripCheck::Same(*tree, *back)) << c.text;
+    EXPECT_EQ(back->ToString(), c.written) << c.text;
+    EXPECT_EQ(RoundTripCheck::Fault(c.text), "") << c.text;
+  }
+  // A double of the model that fits a float reads back as that float.
+  auto wide = JArray::New({0.30000000000000004, 1e300});
+  EXPECT_EQ(wide->ToString(), "[0.30000000000000004,1E+300]");
+}
+
 TEST(JsonRoundTripTest, TextThatIsNotUtf8ReadsAsReplacementCharacters) {
   struct Case {
     const char* json;

@@ -79,6 +79,8 @@ JsonWriter::JsonWriter() : out_(&own_text_), own_(true) { Reset(); }
 JsonWriter::JsonWriter(std::string& out) : out_(&out), own_(false) { Reset(); }
 
 void JsonWriter::SetIndentValue(int tabs) {
+  // The current indentation is rescaled by it, and a level of no tabs has no depth to show.
+  if (tabs < 1) throw JsonException("The indent value must be at least 1");
   indentation_ = indentation_ / indent_value_ * tabs;
   indent_value_ = tabs;
 }

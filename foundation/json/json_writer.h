@@ -23,6 +23,7 @@ class JsonWriter {
   bool PrettyPrint() const { return pretty_print_; }
   void SetPrettyPrint(bool on) { pretty_print_ = on; }
   int IndentValue() const { return indent_value_; }
+  // Tabs per level, at least 1.
   void SetIndentValue(int tabs);
 
   void Reset();

@@ -89,6 +89,18 @@ TEST(JsonWriterTest, MisuseIsRefused) {
   }
 }
 
+TEST(JsonWriterTest, AnIndentValueBelowOneIsRefused) {
+  JsonWriter writer;
+  writer.SetPrettyPrint(true);
+  writer.WriteArrayStart();
+  for (int tabs : {0, -1}) EXPECT_THROW(writer.SetIndentValue(tabs), JsonException);
+  writer.SetIndentValue(2);
+  writer.Write(1);
+  writer.WriteArrayEnd();
+  EXPECT_EQ(writer.IndentValue(), 2);
+  EXPECT_EQ(writer.ToString(), "[\n\t\t1\n]");
+}
+
 TEST(JsonWriterTest, WritesByHandIntoTheCallersText) {
   std::string out = "prefix ";
   JsonWriter writer(out);

@@ -22,65 +22,171 @@ void StripZeros(Rounded& r) {
   while (r.count > 1 && r.digits[r.count - 1] == '0') --r.count;
 }
 
-// Exact rounding (ties to even) through the library's fixed-precision conversion.
-Rounded RoundExact(double value, int precision) {
-  char buf[40];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
+// The digits and exponent of the library's scientific text ("-1.25e+03").
+Rounded FromScientific(const char* p, const char* end) {
   Rounded r;
-  const char* p = buf;
   if (*p == '-') {
     r.negative = true;
     ++p;
   }
-  for (; p < res.ptr && *p != 'e'; ++p) {
+  for (; p < end && *p != 'e'; ++p) {
     if (*p != '.') r.digits[r.count++] = *p;
   }
-  std::from_chars(p + 1 + (p[1] == '+'), res.ptr, r.exponent);
+  std::from_chars(p + 1 + (p[1] == '+'), end, r.exponent);
   StripZeros(r);
   return r;
 }
 
+// Exact rounding (ties to even) through the library's fixed-precision conversion.
+Rounded RoundExact(double value, int precision) {
+  char buf[40];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
+  return FromScientific(buf, res.ptr);
+}
 
-// Seven digits by one or two double multiplications: a float is exact in a double and the
-// product's error (a few units in the 53rd bit) stays far below the rounding step, so only values
-// within 1e-7 of a tie need the exact path.
-bool RoundFloatFast(float value, Rounded& r) {
-  uint32_t bits;
-  std::memcpy(&bits, &value, 4);
-  int biased = static_cast<int>(bits >> 23 & 0xFF);
-  if (biased == 0 || biased == 0xFF) return false;  // subnormal, infinite or not a number
-  double a = std::fabs(static_cast<double>(value));
-  int k = ((biased - 127) * 1233) >> 12;  // floor(log2 * log10(2)), give or take one
+// The fewest digits that read back to the same value, the nearest of them when several do.
+template <class T>
+Rounded RoundShortest(T value) {
+  char buf[40];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  return FromScientific(buf, res.ptr);
+}
+
+bool SameDigits(const Rounded& a, const Rounded& b) {
+  return a.count == b.count && a.exponent == b.exponent && std::memcmp(a.digits, b.digits, a.count) == 0;
+}
+
+template <class T>
+bool ReadsBack(const Rounded& r, T value) {
+  char buf[40];
+  char* p = buf;
+  if (r.negative) *p++ = '-';
+  std::memcpy(p, r.digits, r.count);
+  p += r.count;
+  *p++ = 'e';
+  p = std::to_chars(p, buf + sizeof buf, r.exponent - (r.count - 1)).ptr;
+  T back{};
+  auto res = std::from_chars(buf, p, back);
+  return res.ec == std::errc() && back == value;
+}
+
+constexpr uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// A float's magnitude times 10^shift, rounded to an integer of `precision` digits; `distance` is
+// how far the rounding moved it, in the same units.
+struct Scaled {
+  uint64_t digits = 0;
+  int exponent = 0;  // decimal exponent of the first digit
+  int shift = 0;
+  double distance = 0;
+};
+
+// One or two double multiplications: a float is exact in a double and the product's error (a few
+// units in the 53rd bit, under 3e-7 at nine digits) stays far below the rounding step, so only
+// values within `slack` of a tie need the exact path.
+// `k` is the first guess at the exponent, and the exponent found.
+[[gnu::always_inline]] inline bool ScaleFloat(double magnitude, int& k, int precision, double slack, Scaled& out) {
   for (int attempt = 0; attempt < 3; ++attempt) {
-    int s = 6 - k;
+    int s = precision - 1 - k;
     if (s > 22 || s < -22) return false;
-    double p = s >= 0 ? a * kExactPow10[s] : a * kNearPow10Negative[-s];
-    uint32_t whole = static_cast<uint32_t>(p);
-    double frac = p - whole;
-    if (frac > 0.5 - 1e-7 && frac < 0.5 + 1e-7) return false;
-    uint32_t d = whole + (frac > 0.5 ? 1 : 0);
-    if (d >= 10000000) {
+    double p = s >= 0 ? magnitude * kExactPow10[s] : magnitude * kNearPow10Negative[-s];
+    int64_t whole = static_cast<int64_t>(p);  // below 10^10: the signed conversion is one instruction
+    double frac = p - static_cast<double>(whole);
+    if (frac > 0.5 - slack && frac < 0.5 + slack) return false;
+    uint64_t d = static_cast<uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+    if (d >= kPow10Int[precision]) {
       ++k;
       continue;
     }
-    if (d < 1000000) {
+    if (d < kPow10Int[precision - 1]) {
       --k;
       continue;
     }
-    r.negative = bits >> 31;
-    r.exponent = k;
-    r.count = 7;
-    for (int i = 6; i >= 0; --i, d /= 10) r.digits[i] = static_cast<char>('0' + d % 10);
-    StripZeros(r);
+    out = {d, k, s, frac > 0.5 ? 1 - frac : frac};
     return true;
   }
   return false;
+}
+
+void SetDigits(Rounded& r, const Scaled& scaled, int precision, bool negative) {
+  r.negative = negative;
+  r.exponent = scaled.exponent;
+  r.count = precision;
+  uint64_t d = scaled.digits;
+  for (int i = precision - 1; i >= 0; --i, d /= 10) r.digits[i] = static_cast<char>('0' + d % 10);
+  StripZeros(r);
+}
+
+int FirstGuess(int biased) { return ((biased - 127) * 1233) >> 12; }  // floor(log2 * log10(2)), give or take one
+
+// Subnormal, infinite, not a number (and zero) have no fast path.
+bool NormalFloat(float value, uint32_t& bits, int& biased) {
+  std::memcpy(&bits, &value, 4);
+  biased = static_cast<int>(bits >> 23 & 0xFF);
+  return biased != 0 && biased != 0xFF;
+}
+
+bool RoundFloatFast(float value, Rounded& r) {
+  uint32_t bits;
+  int biased;
+  Scaled scaled;
+  if (!NormalFloat(value, bits, biased)) return false;
+  int k = FirstGuess(biased);
+  if (!ScaleFloat(std::fabs(static_cast<double>(value)), k, 7, 1e-7, scaled)) return false;
+  SetDigits(r, scaled, 7, bits >> 31);
+  return true;
 }
 
 Rounded RoundFloat(float value) {
   Rounded r;
   if (value != 0 && RoundFloatFast(value, r)) return r;
   return RoundExact(value, 7);
+}
+
+// Seven digits when they read back, else the nearest eight or nine that do: a decimal reads back
+// when it lies within half an ulp of the value. Off a power of two that interval is symmetric, so
+// when the nearest n-digit text is outside it every n-digit text is: this finds the shortest.
+bool RoundFloatJsonFast(float value, Rounded& r) {
+  uint32_t bits;
+  int biased;
+  if (!NormalFloat(value, bits, biased) || (bits & 0x7FFFFF) == 0) return false;
+  double magnitude = std::fabs(static_cast<double>(value));
+  uint64_t halfUlpBits = static_cast<uint64_t>(biased - 127 - 24 + 1023) << 52;
+  double halfUlp;
+  std::memcpy(&halfUlp, &halfUlpBits, 8);
+  int k = FirstGuess(biased);
+#pragma GCC unroll 3
+  for (int precision = 7; precision <= 9; ++precision) {
+    Scaled scaled;
+    if (!ScaleFloat(magnitude, k, precision, precision == 7 ? 1e-7 : 1e-6, scaled)) return false;
+    int s = scaled.shift;
+    double reach = s >= 0 ? halfUlp * kExactPow10[s] : halfUlp * kNearPow10Negative[-s];
+    if (scaled.distance < reach - 1e-6) {
+      SetDigits(r, scaled, precision, bits >> 31);
+      return true;
+    }
+    if (scaled.distance <= reach + 1e-6) return false;  // too near the edge to tell
+  }
+  return false;
+}
+
+// The text of the general format when it reads back to the value, so stored text stays as it
+// was; else the fewest digits that do (up to 9 for a float, 17 for a double). Floats try
+// RoundFloatJsonFast first.
+Rounded RoundFloatJson(float value) {
+  Rounded shortest = RoundShortest(value);
+  if (shortest.count > 7) return shortest;
+  Rounded r = RoundFloat(value);
+  return SameDigits(r, shortest) || ReadsBack(r, value) ? r : shortest;
+}
+
+// A normal double's shortest text of at most 15 digits lies within half an ulp of it, much
+// nearer than half a step of the fifteenth digit, so it is the 15-digit rounding as well.
+Rounded RoundDoubleJson(double value) {
+  Rounded shortest = RoundShortest(value);
+  if (shortest.count > 15 || std::isnormal(value)) return shortest;
+  Rounded r = RoundExact(value, 15);
+  return SameDigits(r, shortest) || ReadsBack(r, value) ? r : shortest;
 }
 
 // Lays out rounded digits in the general format; returns whether the text shows a fraction or an exponent.
@@ -197,7 +303,9 @@ void AppendJson(std::string& out, float value) {
     return;
   }
   char buf[32];
-  out.append(buf, FormatJson(buf, RoundFloat(value), 7));
+  // Digits just stored byte by byte are read in place: a copy of them would stall on the stores.
+  Rounded fast;
+  out.append(buf, FormatJson(buf, RoundFloatJsonFast(value, fast) ? fast : RoundFloatJson(value), 7));
 }
 
 void AppendJson(std::string& out, double value) {
@@ -206,7 +314,7 @@ void AppendJson(std::string& out, double value) {
     return;
   }
   char buf[40];
-  out.append(buf, FormatJson(buf, RoundExact(value, 15), 15));
+  out.append(buf, FormatJson(buf, RoundDoubleJson(value), 15));
 }
 
 void AppendJson(std::string& out, int64_t value) {

@@ -26,8 +26,9 @@ void AppendGeneral(std::string& out, float value, const NumberCulture& culture);
 void AppendGeneral(std::string& out, double value, const NumberCulture& culture);
 void AppendInteger(std::string& out, int64_t value, const NumberCulture& culture);
 
-// JSON form: the en-US general text, with ".0" added when it would read as an integer; a value
-// that is not finite has no JSON form and is written as null.
+// JSON form: the en-US general text when it reads back to the same value, else the fewest digits
+// that do, laid out the same way; ".0" is added when it would read as an integer. A value that
+// is not finite has no JSON form and is written as null.
 void AppendJson(std::string& out, float value);
 void AppendJson(std::string& out, double value);
 void AppendJson(std::string& out, int64_t value);

@@ -1,9 +1,8 @@
 #pragma once
 // The round-trip property of the text form, shared by the fuzz target and the tests: a tree read
-// from any text writes a text that reads back to the same tree (keys, strings, kinds and integers
-// exactly; floats to the 7 or 15 digits they are written with), compact and pretty alike, and
-// the written text settles after at most two more round trips (a 64-bit float that fits reads
-// back as a 32-bit one; a 7-digit float text on a power of ten reads back as its neighbour).
+// from any text writes a text that reads back to the same tree (keys, strings, kinds and numbers
+// exactly, except that a 64-bit float that fits reads back as the 32-bit float nearest to its
+// text), compact and pretty alike, and the text written from that settles at once.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -15,10 +14,14 @@ namespace ZyPlugin::Data::Json::RoundTripCheck {
 inline bool SameNumber(const JToken& a, const JToken& b) {
   bool exact = typeid(a) == typeid(JInt) || typeid(a) == typeid(JLong);
   if (exact) return typeid(a) == typeid(b) && a.AsLong() == b.AsLong();
-  if (typeid(b) == typeid(JInt) || typeid(b) == typeid(JLong)) return false;
   double x = a.AsDouble(), y = b.AsDouble();
   if (!std::isfinite(x)) return false;  // written as null, which a number never reads as
-  return x == y || std::fabs(x - y) <= 1e-6 * std::fabs(x);
+  if (typeid(a) == typeid(JDouble) && typeid(b) == typeid(JFloat)) {
+    // Rounded twice, through the text: a float step apart at most.
+    float near = static_cast<float>(x), got = b.AsFloat();
+    return near == got || std::nextafter(near, got) == got;
+  }
+  return typeid(a) == typeid(b) && x == y && std::signbit(x) == std::signbit(y);
 }
 
 inline bool Same(const JToken& a, const JToken& b) {
@@ -65,8 +68,7 @@ inline std::string Fault(std::string_view text) {
   if (!pretty || !Same(*tree, *pretty)) return "pretty text reads back differently";
   std::string second = back->ToString();
   std::string third = JToken::Parse(second)->ToString();
-  std::string fourth = JToken::Parse(third)->ToString();
-  if (fourth != third) return "written text does not settle: " + third + " then " + fourth;
+  if (third != second) return "written text does not settle: " + second + " then " + third;
   return "";
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
 #include "engine/platform/player_prefs.h"
+#include "foundation/json/number_text.h"
 #include "foundation/util/date_time_ext.h"
 #include "game/rules/mod_cell.h"
 #include "game/shell/main_game_board.h"
@@ -71,7 +72,11 @@ void AdManager::Awake() {
   Listen(AdsModule::OnShowVideo, [this] { isRewardAd = true; });
 }
 
-void AdManager::Start() { safeTimer = Engine::PlayerPrefs::GetFloat(SafeTimeKey, 0); }
+// A stored time below zero (or not a number) is damage: it would hold the safe time forever.
+void AdManager::Start() {
+  float stored = Engine::PlayerPrefs::GetFloat(SafeTimeKey, 0);
+  safeTimer = stored >= 0 ? stored : 0;
+}
 
 void AdManager::Update() {
   Client* host = Client::Ins();
@@ -80,7 +85,9 @@ void AdManager::Update() {
   if (safeTimer < static_cast<float>(host->Config->SafeTime)) {
     safeTimer += dt;
     // The store keeps it in memory; it reaches the disk when the app pauses or quits.
-    if (static_cast<int>(safeTimer) % 5 == 0) Engine::PlayerPrefs::SetFloat(SafeTimeKey, safeTimer);
+    if (ZyPlugin::Data::Json::NumberText::Truncate<int>(safeTimer) % 5 == 0) {
+      Engine::PlayerPrefs::SetFloat(SafeTimeKey, safeTimer);
+    }
   } else if (!isRewardAd && host->Cell && host->Cell->isStartTime) {
     intervalTimer += dt;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/platform/paths.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/platform/preference_store.h"
 #include "game/rules/mod_cell.h"
 #include "services/ads/ads_module.h"
 #include "game/ads/ads_test_support.h"
@@ -168,6 +170,30 @@ TEST_F(AdManagerTest, TheSafeTimeIsConsumedOnceAndKeptInTheBufferedStore) {
   world().Step();
   EXPECT_GE(pacing().safeTimer, 120.0f);
   EXPECT_FALSE(pacing().InSafe());
+}
+
+TEST_F(AdManagerTest, AQuitStoresTheSafeTimeOfTheLastSeconds) {
+  const std::string file = Engine::Paths::PlayerPrefsFile();
+  pacing().safeTimer = 0;
+  world().SetDeltaTime(0.1f);
+  world().StepSeconds(6.7f);
+  const float played = pacing().safeTimer;
+  ASSERT_GT(played, 6.5f);
+  world().Quit();
+  Engine::ResetEngine();  // the program's teardown after its last frame
+  EXPECT_FLOAT_EQ(Engine::PreferenceStore(file).GetFloat(AdManager::SafeTimeKey), played);
+}
+
+TEST_F(AdManagerTest, AStoredSafeTimeBelowZeroStartsAtZero) {
+  for (float stored : {-3e38f, -1.0f, std::nanf("")}) {
+    Engine::Object::Destroy(pacing().gameObject());
+    world().Step();
+    Engine::PlayerPrefs::SetFloat(AdManager::SafeTimeKey, stored);
+    Engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+    world().Step(2);
+    EXPECT_GT(pacing().safeTimer, 0.0f) << stored;
+    EXPECT_LT(pacing().safeTimer, 1.0f) << stored;
+  }
 }
 
 TEST_F(AdManagerTest, AShownInterstitialPausesTheAppWithoutChainingAnother) {
