@@ -28,6 +28,8 @@ class TextureCache {
   // Null when the picture cannot be decoded (logged once per texture version).
   SDL_Texture* Get(const Texture& texture, bool grey, int64_t frame);
   SDL_Texture* White();
+  // Whether the decoded picture has no pixel short of full alpha.
+  bool IsOpaque(const Texture& texture, int64_t frame);
   void Trim(int64_t frame);
 
  private:
@@ -35,8 +37,10 @@ class TextureCache {
     SDL_Texture* texture = nullptr;
     uint64_t version = 0;
     int64_t used = 0;
+    bool opaque = false;
   };
-  SDL_Texture* Upload(const Texture& texture, bool grey);
+  Entry& Find(const Texture& texture, bool grey, int64_t frame);
+  SDL_Texture* Upload(const Texture& texture, bool grey, bool& opaque);
   SDL_Renderer* renderer_;
   std::map<std::pair<uint64_t, bool>, Entry> entries_;
   SDL_Texture* white_ = nullptr;

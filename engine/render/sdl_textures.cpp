@@ -46,6 +46,15 @@ void MakeGrey(SDL_Surface* s) {
   SDL_UnlockSurface(s);
 }
 
+bool AllOpaque(SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x)
+      if (p[x * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+
 std::string Describe(const Texture& t) {
   if (t.source() == Texture::Source::File) return t.path();
   return "texture \"" + t.name() + "\"";
@@ -59,13 +68,15 @@ TextureCache::~TextureCache() {
   if (white_) SDL_DestroyTexture(white_);
 }
 
-SDL_Texture* TextureCache::Upload(const Texture& texture, bool grey) {
+SDL_Texture* TextureCache::Upload(const Texture& texture, bool grey, bool& opaque) {
   Surface s = Decode(texture);
+  opaque = false;
   if (!s) {
     Debug::LogError("cannot decode " + Describe(texture) + ": " + IMG_GetError());
     return nullptr;
   }
   if (grey) MakeGrey(s.get());
+  opaque = AllOpaque(s.get());
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s.get());
   if (!t) {
     Debug::LogError("cannot upload " + Describe(texture) + ": " + SDL_GetError());
@@ -77,15 +88,24 @@ SDL_Texture* TextureCache::Upload(const Texture& texture, bool grey) {
   return t;
 }
 
-SDL_Texture* TextureCache::Get(const Texture& texture, bool grey, int64_t frame) {
+TextureCache::Entry& TextureCache::Find(const Texture& texture, bool grey, int64_t frame) {
   Entry& e = entries_[{texture.id(), grey}];
   e.used = frame;
   if (e.version != texture.version()) {
     if (e.texture) SDL_DestroyTexture(e.texture);
-    e.texture = Upload(texture, grey);
+    e.texture = Upload(texture, grey, e.opaque);
     e.version = texture.version();
   }
-  return e.texture;
+  return e;
+}
+
+SDL_Texture* TextureCache::Get(const Texture& texture, bool grey, int64_t frame) {
+  return Find(texture, grey, frame).texture;
+}
+
+bool TextureCache::IsOpaque(const Texture& texture, int64_t frame) {
+  Entry& e = Find(texture, false, frame);
+  return e.texture && e.opaque;
 }
 
 SDL_Texture* TextureCache::White() {
