@@ -46,6 +46,30 @@ class TextureCache {
   SDL_Texture* white_ = nullptr;
 };
 
+// Pictures a software renderer draws at another size than their own, scaled once: a copy
+// without scaling is several times faster. Sources are the TextureCache's, named by its serial.
+class ScaledCache {
+ public:
+  explicit ScaledCache(SDL_Renderer* r) : renderer_(r) {}
+  ~ScaledCache();
+  // `texture`'s `src` texels at `width` x `height`; null when it cannot be made.
+  SDL_Texture* Get(SDL_Texture* texture, uint64_t serial, const SDL_Rect& src, int width, int height, int64_t frame);
+  void Trim(int64_t frame);
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int64_t used = 0;
+  };
+  SDL_Renderer* renderer_;
+  std::map<std::tuple<uint64_t, int, int, int, int, int, int>, Entry> entries_;
+};
+
+// The serial the TextureCache gives each upload (0 for other textures), and whether that
+// upload has no pixel short of full alpha.
+uint64_t SerialOf(SDL_Texture* texture);
+bool OpaqueUpload(SDL_Texture* texture);
+
 class FontCache final : public TextShaper {
  public:
   FontCache();

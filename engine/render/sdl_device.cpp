@@ -33,10 +33,10 @@ class SdlDevice final : public RenderDevice {
     SDL_RendererInfo info{};
     keepsPixels_ = surface_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     UpdateSize();
-    textures_ = std::make_unique<TextureCache>(renderer_);
-    runs_ = std::make_unique<TextRunCache>(renderer_, SharedFonts());
+    MakeCaches();
   }
   ~SdlDevice() override {
+    scaled_.reset();
     runs_.reset();
     textures_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -53,6 +53,7 @@ class SdlDevice final : public RenderDevice {
     }
     if (w == w_ && h == h_) return;
     // A software renderer is tied to its surface: build both again, with fresh caches.
+    scaled_.reset();
     runs_.reset();
     textures_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -61,8 +62,7 @@ class SdlDevice final : public RenderDevice {
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdateSize();
-    textures_ = std::make_unique<TextureCache>(renderer_);
-    runs_ = std::make_unique<TextRunCache>(renderer_, SharedFonts());
+    MakeCaches();
   }
 
   void BeginFrame(Color clear, const ClipRect& area) override {
@@ -116,6 +116,7 @@ class SdlDevice final : public RenderDevice {
     if (!surface_) SDL_RenderPresent(renderer_);
     textures_->Trim(frame_);
     runs_->Trim(frame_);
+    if (scaled_) scaled_->Trim(frame_);
   }
 
   bool keepsPixels() const override { return keepsPixels_; }
@@ -142,6 +143,12 @@ class SdlDevice final : public RenderDevice {
   }
 
  private:
+  void MakeCaches() {
+    textures_ = std::make_unique<TextureCache>(renderer_);
+    runs_ = std::make_unique<TextRunCache>(renderer_, SharedFonts());
+    if (keepsPixels_) scaled_ = std::make_unique<ScaledCache>(renderer_);  // software renderers only
+  }
+
   void UpdateSize() {
     if (SDL_GetRendererOutputSize(renderer_, &w_, &h_) != 0) w_ = h_ = 0;
   }
@@ -170,6 +177,7 @@ class SdlDevice final : public RenderDevice {
       SDL_SetTextureAlphaMod(batchTexture_, 255);
       SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), int(batchVertices_.size()),
                          batchIndices_.data() + i, int(end - i));
+
       i = end;
     }
     batchVertices_.clear();
@@ -228,11 +236,25 @@ class SdlDevice final : public RenderDevice {
     if (u0 < -0.01f || v0 < -0.01f || u1 > float(tw) + 0.01f || v1 > float(th) + 0.01f) return false;
     SDL_Rect src = SourcePart(dst, shown, u0, u1, v0, v1, flipX, flipY);
     if (SDL_RectEmpty(&src)) return true;
-    SDL_SetTextureColorMod(batchTexture_, a.color.r, a.color.g, a.color.b);
-    SDL_SetTextureAlphaMod(batchTexture_, a.color.a);
+    SDL_Texture* t = batchTexture_;
+    uint64_t serial = scaled_ ? SerialOf(t) : 0;
+    if (serial && (src.w != shown.w || src.h != shown.h)) {
+      SDL_Rect whole = SourcePart(dst, dst, u0, u1, v0, v1, false, false);
+      if (SDL_Texture* s = scaled_->Get(t, serial, whole, dst.w, dst.h, frame_)) {
+        t = s;
+        src = {flipX ? dst.x + dst.w - shown.x - shown.w : shown.x - dst.x,
+               flipY ? dst.y + dst.h - shown.y - shown.h : shown.y - dst.y, shown.w, shown.h};
+      }
+    }
+    SDL_SetTextureColorMod(t, a.color.r, a.color.g, a.color.b);
+    SDL_SetTextureAlphaMod(t, a.color.a);
+    // An opaque picture replaces what is below: copied without blending, it costs a memory copy.
+    bool replace = a.color.a == 255 && OpaqueUpload(batchTexture_);
+    if (replace) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (flip) SDL_RenderCopyEx(renderer_, batchTexture_, &src, &shown, 0, nullptr, SDL_RendererFlip(flip));
-    else SDL_RenderCopy(renderer_, batchTexture_, &src, &shown);
+    if (flip) SDL_RenderCopyEx(renderer_, t, &src, &shown, 0, nullptr, SDL_RendererFlip(flip));
+    else SDL_RenderCopy(renderer_, t, &src, &shown);
+    if (replace) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return true;
   }
 
@@ -265,6 +287,7 @@ class SdlDevice final : public RenderDevice {
   int64_t frame_ = 0;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRunCache> runs_;
+  std::unique_ptr<ScaledCache> scaled_;
   SDL_Texture* batchTexture_ = nullptr;
   std::optional<ClipRect> batchClip_;
   std::vector<SDL_Vertex> batchVertices_;

@@ -83,6 +83,8 @@ SDL_Texture* TextureCache::Upload(const Texture& texture, bool grey, bool& opaqu
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  static uint64_t serial = 0;
+  SDL_SetTextureUserData(t, reinterpret_cast<void*>((++serial << 1) | uint64_t(opaque)));
   // Cells are 96-pixel pictures shown smaller: linear filtering keeps them smooth.
   SDL_SetTextureScaleMode(t, texture.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return t;
@@ -116,6 +118,49 @@ SDL_Texture* TextureCache::White() {
     SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
   }
   return white_;
+}
+
+uint64_t SerialOf(SDL_Texture* texture) { return reinterpret_cast<uint64_t>(SDL_GetTextureUserData(texture)); }
+bool OpaqueUpload(SDL_Texture* texture) { return SerialOf(texture) & 1; }
+
+ScaledCache::~ScaledCache() {
+  for (auto& [key, e] : entries_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+SDL_Texture* ScaledCache::Get(SDL_Texture* texture, uint64_t serial, const SDL_Rect& src, int width, int height,
+                              int64_t frame) {
+  Entry& e = entries_[{serial, src.x, src.y, src.w, src.h, width, height}];
+  e.used = frame;
+  if (e.texture) return e.texture;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip;
+  SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_SetRenderTarget(renderer_, t);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, texture, &src, nullptr);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  e.texture = t;
+  return t;
+}
+
+void ScaledCache::Trim(int64_t frame) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame - it->second.used > kKeepFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void TextureCache::Trim(int64_t frame) {
