@@ -314,7 +314,11 @@ std::unique_ptr<RenderDevice> CreateWindowDevice(SDL_Window* window) {
   const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   bool accelerated = (chosen && *chosen) || HasGpu();
   SDL_Renderer* r = accelerated ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    // Else SDL would back the window's surface with a GL texture, loading the GL driver anyway.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!r) {
     Debug::LogError(std::string("cannot draw into the window: ") + SDL_GetError());
     return nullptr;
