@@ -238,7 +238,10 @@ class SdlDevice final : public RenderDevice {
     if (SDL_RectEmpty(&src)) return true;
     SDL_Texture* t = batchTexture_;
     uint64_t serial = scaled_ ? SerialOf(t) : 0;
-    if (serial && (src.w != shown.w || src.h != shown.h)) {
+    // Screen-sized pictures are left out: a copy of each would cost megabytes, and they are
+    // drawn whole only when the whole screen is.
+    bool small = int64_t(dst.w) * dst.h * 8 <= int64_t(w_) * h_;
+    if (serial && small && (src.w != shown.w || src.h != shown.h)) {
       SDL_Rect whole = SourcePart(dst, dst, u0, u1, v0, v1, false, false);
       if (SDL_Texture* s = scaled_->Get(t, serial, whole, dst.w, dst.h, frame_)) {
         t = s;
