@@ -148,11 +148,11 @@ def main():
         runs.append(measure("minesweeper", [game, "--size", args.size, "--data-dir", data], (w, h), clicks, env))
     # The peers open their own default size at the top-left; a click near the middle of their
     # board starts a game.
-    peers = [("gnome-mines", ["gnome-mines"], [(200, 250), (200, 250)]),
-             ("sgt mines", ["/usr/games/mines"], [(100, 150)])]
-    for name, argv, peer_clicks in peers:
-        if shutil.which(argv[0]):
-            runs.append(measure(name, argv, (w, h), peer_clicks, env))
+    peers = [("gnome-mines", "gnome-mines", [(200, 250), (200, 250)]), ("sgt-mines", "sgt-mines", [(100, 150)])]
+    for name, program, peer_clicks in peers:
+        path = shutil.which(program) or shutil.which(program, path="/usr/games")
+        if path:
+            runs.append(measure(name, [path], (w, h), peer_clicks, env))
         else:
             print(f"({name} not installed: skipped)")
 

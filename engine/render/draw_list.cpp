@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -28,14 +29,27 @@ bool Touch(const ClipRect& a, const ClipRect& b) {
 }
 
 // The whole pixels around points, one more on each side for filtering's bleed.
+ClipRect Around(float x0, float x1, float y0, float y1) {
+  int l = int(std::floor(x0)) - 1, t = int(std::floor(y0)) - 1;
+  return {l, t, int(std::ceil(x1)) + 1 - l, int(std::ceil(y1)) + 1 - t};
+}
+
 ClipRect Around(const Vector2* points, size_t n) {
   float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
   for (size_t i = 1; i < n; ++i) {
     x0 = std::min(x0, points[i].x), x1 = std::max(x1, points[i].x);
     y0 = std::min(y0, points[i].y), y1 = std::max(y1, points[i].y);
   }
-  int l = int(std::floor(x0)) - 1, t = int(std::floor(y0)) - 1;
-  return {l, t, int(std::ceil(x1)) + 1 - l, int(std::ceil(y1)) + 1 - t};
+  return Around(x0, x1, y0, y1);
+}
+
+ClipRect Around(const std::vector<ScreenVertex>& vs) {
+  float x0 = vs[0].position.x, x1 = x0, y0 = vs[0].position.y, y1 = y0;
+  for (const ScreenVertex& v : vs) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  return Around(x0, x1, y0, y1);
 }
 
 ClipRect Bounded(ClipRect r, const std::optional<ClipRect>& clip, const ClipRect& screen) {
@@ -63,43 +77,53 @@ bool SameRun(const TextRun& a, const TextRun& b) {
          a.descent == b.descent;
 }
 
-bool SameVertices(const std::vector<ScreenVertex>& a, const std::vector<ScreenVertex>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ScreenVertex& x, const ScreenVertex& y) {
-    return x.position == y.position && x.color == y.color && x.uv == y.uv;
-  });
+bool SameVertex(const ScreenVertex& x, const ScreenVertex& y) {
+  return x.position == y.position && x.color == y.color && x.uv == y.uv;
 }
 
 }  // namespace
 
-bool DrawCommand::SameAs(const DrawCommand& o) const {
-  if ((font != nullptr) != (o.font != nullptr) || clip != o.clip || bounds != o.bounds) return false;
-  if (font)
-    return face == o.face && SameRun(run, o.run) && box.origin == o.box.origin && box.xAxis == o.box.xAxis &&
-           box.yAxis == o.box.yAxis && color == o.color;
-  return textureId == o.textureId && textureVersion == o.textureVersion && grey == o.grey && indices == o.indices &&
-         SameVertices(vertices, o.vertices);
+bool DrawList::Same(const DrawCommand& a, const DrawList& other, const DrawCommand& b) const {
+  if ((a.font != nullptr) != (b.font != nullptr) || a.clip != b.clip || a.bounds != b.bounds) return false;
+  if (a.font)
+    return a.face == b.face && SameRun(a.run, b.run) && a.box.origin == b.box.origin && a.box.xAxis == b.box.xAxis &&
+           a.box.yAxis == b.box.yAxis && a.color == b.color;
+  if (a.textureId != b.textureId || a.textureVersion != b.textureVersion || a.grey != b.grey ||
+      a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
+    return false;
+  return std::equal(indices_.begin() + a.firstIndex, indices_.begin() + a.firstIndex + a.indexCount,
+                    other.indices_.begin() + b.firstIndex) &&
+         std::equal(vertices_.begin() + a.firstVertex, vertices_.begin() + a.firstVertex + a.vertexCount,
+                    other.vertices_.begin() + b.firstVertex, SameVertex);
 }
 
 void DrawList::DrawTriangles(const Texture* texture, bool grey, const std::vector<ScreenVertex>& vertices,
                              const std::vector<int>& indices, const std::optional<ClipRect>& clip) {
   if (indices.empty() || vertices.empty()) return;
+  ClipRect bounds = Bounded(Around(vertices), clip, screen());
+  if (Empty(bounds)) return;
   DrawCommand& c = commands_.emplace_back();
   c.texture = texture;
   if (texture) c.textureId = texture->id(), c.textureVersion = texture->version();
   c.grey = grey;
-  c.vertices = vertices;
-  c.indices = indices;
+  c.firstVertex = uint32_t(vertices_.size()), c.vertexCount = uint32_t(vertices.size());
+  c.firstIndex = uint32_t(indices_.size()), c.indexCount = uint32_t(indices.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  indices_.insert(indices_.end(), indices.begin(), indices.end());
   c.clip = clip;
-  std::vector<Vector2> points;
-  points.reserve(vertices.size());
-  for (const ScreenVertex& v : vertices) points.push_back(v.position);
-  c.bounds = Bounded(Around(points.data(), points.size()), clip, screen());
-  if (Empty(c.bounds)) commands_.pop_back();
+  c.bounds = bounds;
 }
 
 void DrawList::DrawTextRun(const Font& font, const TextRun& run, const BoxToScreen& box, Color color,
                            const std::optional<ClipRect>& clip) {
   if (run.face < 0 || run.face >= int(font.faces().size())) return;
+  // Glyphs may reach past the run's advance and its line's ascent and descent.
+  float pad = float(run.px) * 0.3f + 2;
+  float l = run.x - pad, r = run.x + run.width + pad;
+  float t = run.baseline - run.ascent - pad, b = run.baseline + run.descent + pad;
+  Vector2 corners[4] = {box.Map(l, t), box.Map(r, t), box.Map(r, b), box.Map(l, b)};
+  ClipRect bounds = Bounded(Around(corners, 4), clip, screen());
+  if (Empty(bounds)) return;
   DrawCommand& c = commands_.emplace_back();
   c.font = &font;
   c.face = font.faces()[size_t(run.face)];
@@ -107,26 +131,21 @@ void DrawList::DrawTextRun(const Font& font, const TextRun& run, const BoxToScre
   c.box = box;
   c.color = color;
   c.clip = clip;
-  // Glyphs may reach past the run's advance and its line's ascent and descent.
-  float pad = float(run.px) * 0.3f + 2;
-  float l = run.x - pad, r = run.x + run.width + pad;
-  float t = run.baseline - run.ascent - pad, b = run.baseline + run.descent + pad;
-  Vector2 corners[4] = {box.Map(l, t), box.Map(r, t), box.Map(r, b), box.Map(l, b)};
-  c.bounds = Bounded(Around(corners, 4), clip, screen());
-  if (Empty(c.bounds)) commands_.pop_back();
+  c.bounds = bounds;
 }
 
 bool DrawList::CoversScreen(const DrawCommand& c) {
-  if (c.font || c.vertices.size() != 4 || c.indices.size() != 6) return false;
+  if (c.font || c.vertexCount != 4 || c.indexCount != 6) return false;
   if (c.clip && Intersect(*c.clip, screen()) != screen()) return false;
-  float x0 = c.vertices[0].position.x, x1 = x0, y0 = c.vertices[0].position.y, y1 = y0;
-  for (const ScreenVertex& v : c.vertices) {
+  const ScreenVertex* vs = &vertices_[c.firstVertex];
+  float x0 = vs[0].position.x, x1 = x0, y0 = vs[0].position.y, y1 = y0;
+  for (const ScreenVertex& v : std::span(vs, 4)) {
     if (v.color.a < 1) return false;
     x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
     y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
   }
   // Upright: every corner sits on the bounding box's corners.
-  for (const ScreenVertex& v : c.vertices)
+  for (const ScreenVertex& v : std::span(vs, 4))
     if ((v.position.x != x0 && v.position.x != x1) || (v.position.y != y0 && v.position.y != y1)) return false;
   if (x0 > 0 || y0 > 0 || x1 < float(width()) || y1 < float(height())) return false;
   return !c.texture || IsOpaque(*c.texture);
@@ -148,12 +167,13 @@ std::vector<ClipRect> DrawList::ChangedAreas(const DrawList& before) const {
   std::vector<ClipRect> areas;
   if (a.size() == b.size()) {
     for (size_t i = 0; i < a.size(); ++i)
-      if (!a[i].SameAs(b[i])) Add(areas, a[i].bounds), Add(areas, b[i].bounds);
+      if (!Same(b[i], before, a[i])) Add(areas, a[i].bounds), Add(areas, b[i].bounds);
   } else {
     // Something appeared or went away: what lies between the common start and end changed.
     size_t head = 0, tail = 0;
-    while (head < a.size() && head < b.size() && a[head].SameAs(b[head])) ++head;
-    while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail].SameAs(b[b.size() - 1 - tail]))
+    while (head < a.size() && head < b.size() && Same(b[head], before, a[head])) ++head;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           Same(b[b.size() - 1 - tail], before, a[a.size() - 1 - tail]))
       ++tail;
     for (size_t i = head; i < a.size() - tail; ++i) Add(areas, a[i].bounds);
     for (size_t i = head; i < b.size() - tail; ++i) Add(areas, b[i].bounds);
@@ -174,7 +194,11 @@ void DrawList::Replay(RenderDevice& device, Color clear, const ClipRect& area) c
     // Whole inside the area, a command keeps its own clip, so neighbours still share a batch.
     std::optional<ClipRect> clip = part == c.bounds ? c.clip : std::optional<ClipRect>(part);
     if (c.font) device.DrawTextRun(*c.font, c.run, c.box, c.color, clip);
-    else device.DrawTriangles(c.texture, c.grey, c.vertices, c.indices, clip);
+    else {
+      replayVertices_.assign(vertices_.begin() + c.firstVertex, vertices_.begin() + c.firstVertex + c.vertexCount);
+      replayIndices_.assign(indices_.begin() + c.firstIndex, indices_.begin() + c.firstIndex + c.indexCount);
+      device.DrawTriangles(c.texture, c.grey, replayVertices_, replayIndices_, clip);
+    }
   }
 }
 

@@ -2,10 +2,11 @@
 // DrawList: one frame's draw calls, recorded instead of drawn, so a frame can be compared with
 // the one before it. The renderer draws only the parts of the screen where the two differ, and
 // leaves out what an opaque full-screen picture above covers. Private to engine/render.
-//   DrawList now(device);
+//   DrawList now(device, before.size());
 //   DrawCanvases(now);                       // records; draws nothing
 //   now.DropCovered();
 //   for (ClipRect r : now.ChangedAreas(before)) now.Replay(device, clear, r);
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/render_device.h"
@@ -16,8 +17,8 @@ struct DrawCommand {
   const Texture* texture = nullptr;  // only while its frame is drawn
   uint64_t textureId = 0, textureVersion = 0;
   bool grey = false;
-  std::vector<ScreenVertex> vertices;
-  std::vector<int> indices;
+  // Ranges of the list's vertex and index arrays (one allocation each for the whole frame).
+  uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
   const Font* font = nullptr;  // set for a text run; only while its frame is drawn
   FontFace face;
   TextRun run;
@@ -25,14 +26,13 @@ struct DrawCommand {
   Color color;
   std::optional<ClipRect> clip;
   ClipRect bounds;  // the pixels it may touch
-  // The same picture on the same pixels.
-  bool SameAs(const DrawCommand& o) const;
 };
 
 class DrawList final : public RenderDevice {
  public:
-  // Measures text with, and takes its size from, `target`.
-  explicit DrawList(RenderDevice& target) : target_(target) {}
+  // Measures text with, and takes its size from, `target`; `sizeHint` commands are expected.
+  DrawList(RenderDevice& target, size_t sizeHint) : target_(target) { commands_.reserve(sizeHint); }
+  size_t size() const { return commands_.size(); }
 
   // Drops the commands below the topmost opaque picture that covers the whole screen.
   void DropCovered();
@@ -60,8 +60,14 @@ class DrawList final : public RenderDevice {
 
  private:
   bool CoversScreen(const DrawCommand& c);
+  // The same picture on the same pixels: `a` of this list and `b` of `other`.
+  bool Same(const DrawCommand& a, const DrawList& other, const DrawCommand& b) const;
   RenderDevice& target_;
   std::vector<DrawCommand> commands_;
+  std::vector<ScreenVertex> vertices_;
+  std::vector<int> indices_;
+  mutable std::vector<ScreenVertex> replayVertices_;
+  mutable std::vector<int> replayIndices_;
 };
 
 }  // namespace Engine

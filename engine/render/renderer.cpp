@@ -58,7 +58,7 @@ void Renderer::RenderFrame() {
   if (!s.drawing) return;
   RenderDevice& d = *s.device;
   if (d.width() != Screen::width() || d.height() != Screen::height()) d.Resize(Screen::width(), Screen::height());
-  auto now = std::make_unique<DrawList>(d);
+  auto now = std::make_unique<DrawList>(d, s.last ? s.last->size() : 0);
   DrawCanvases(*now);
   now->DropCovered();
   std::vector<ClipRect> areas{now->screen()};
