@@ -274,8 +274,11 @@ class SdlDevice final : public RenderDevice {
       float k = (t1 - t0) / float(dw);
       float a = float(s0 - d0), b = float(s0 + sw - d0);
       if (flip) a = float(dw) - a, b = float(dw) - b, std::swap(a, b);
+      int lo = int(std::lround(t0)), hi = int(std::lround(t1));
       int from = int(std::lround(t0 + a * k)), to = int(std::lround(t0 + b * k));
-      if (to <= from) to = from + 1;  // a magnified texel cut to less than one still shows
+      // A magnified texel cut to less than one still shows, and stays inside the source.
+      from = std::clamp(from, lo, std::max(lo, hi - 1));
+      to = std::clamp(to, from + 1, std::max(from + 1, hi));
       return std::pair{from, to - from};
     };
     auto [sx, sw] = part(dst.x, dst.w, shown.x, shown.w, u0, u1, flipX);
