@@ -35,7 +35,6 @@ class SdlWindowDriver final : public WindowDriver {
     Engine::Renderer::SetDevice(std::move(device));
     input_ = std::make_unique<Engine::SdlInput>();
     input_->SetScreenSize(Engine::Screen::width(), Engine::Screen::height());
-    Engine::AudioDevice::Start(false);
     return true;
   }
 
@@ -49,7 +48,14 @@ class SdlWindowDriver final : public WindowDriver {
     return true;
   }
 
-  void EndFrame() override {}
+  // Opening audio can block for a tenth of a second without a sound card: it waits for the
+  // first picture. Sounds asked for before then are not played.
+  void EndFrame() override {
+    if (!audioStarted_ && Engine::Renderer::drawnFrames() > 0) {
+      Engine::AudioDevice::Start(false);
+      audioStarted_ = true;
+    }
+  }
 
   bool Close() override {
     // The device draws into the window: it goes first.
@@ -74,6 +80,9 @@ class SdlWindowDriver final : public WindowDriver {
         input_->SetScreenSize(d.width(), d.height());
         break;
       }
+      case SDL_WINDOWEVENT_EXPOSED:
+        Engine::Renderer::RedrawAll();
+        break;
       case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_FOCUS_LOST:
         if (!Engine::Application::isPaused()) Engine::Application::SetPaused(true);
@@ -88,6 +97,7 @@ class SdlWindowDriver final : public WindowDriver {
   }
 
   SDL_Window* window_ = nullptr;
+  bool audioStarted_ = false;
   std::unique_ptr<Engine::SdlInput> input_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/time.h"
 #include "engine/core/game_object.h"
@@ -171,9 +172,25 @@ void DrawText(RenderDevice& d, const Text& t, const CanvasDrawItem& it, const To
   for (const TextRun& run : layout.runs) d.DrawTextRun(*t.font, run, box, c, clip);
 }
 
-void DrawItem(RenderDevice& d, const CanvasDrawItem& it, float height) {
+// World matrices of one frame: siblings share their parents' instead of each walking up.
+class WorldMatrices {
+ public:
+  const Matrix4x4& Of(const Transform* t) {
+    auto [it, added] = known_.try_emplace(t);
+    if (added) {
+      Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+      it->second = t->parent() ? Of(t->parent()) * local : local;
+    }
+    return it->second;
+  }
+
+ private:
+  std::unordered_map<const Transform*, Matrix4x4> known_;
+};
+
+void DrawItem(RenderDevice& d, const CanvasDrawItem& it, float height, WorldMatrices& world) {
   auto* rt = it.graphic->rectTransform();
-  ToScreen to{rt->localToWorldMatrix(), height};
+  ToScreen to{world.Of(rt), height};
   Rect r = rt->rect();
   auto clip = ClipOf(it, height);
   if (auto* text = dynamic_cast<const Text*>(it.graphic)) {
@@ -215,8 +232,9 @@ Vector2 MeasureText(const Text& t, float wrapWidth, TextShaper& shaper) {
 
 void DrawCanvases(RenderDevice& device) {
   float height = float(device.height());
+  WorldMatrices world;
   for (const CanvasBatch& b : CollectCanvasBatches())
-    for (const CanvasDrawItem& it : b.items) DrawItem(device, it, height);
+    for (const CanvasDrawItem& it : b.items) DrawItem(device, it, height, world);
   TrimLayoutCache();
 }
 

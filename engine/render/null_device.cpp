@@ -11,11 +11,13 @@ class NullDevice final : public RenderDevice {
   int width() const override { return w_; }
   int height() const override { return h_; }
   void Resize(int w, int h) override { w_ = w, h_ = h; }
-  void BeginFrame(Color) override {}
+  void BeginFrame(Color, const ClipRect&) override {}
   void DrawTriangles(const Texture*, bool, const std::vector<ScreenVertex>&, const std::vector<int>&,
                      const std::optional<ClipRect>&) override {}
   void DrawTextRun(const Font&, const TextRun&, const BoxToScreen&, Color, const std::optional<ClipRect>&) override {}
   void EndFrame() override {}
+  bool keepsPixels() const override { return false; }
+  bool IsOpaque(const Texture&) override { return false; }
   TextShaper* shaper() override { return nullptr; }
   bool EncodePng(std::string&) override {
     Debug::LogError("no picture to write: the null renderer draws nothing");

@@ -42,7 +42,8 @@ class RenderDevice {
   // A window resize reaches the device through here.
   virtual void Resize(int width, int height) = 0;
 
-  virtual void BeginFrame(Color clear) = 0;
+  // Starts a frame that paints `area` with `clear` and then draws over it (callers clip to it).
+  virtual void BeginFrame(Color clear, const ClipRect& area) = 0;
   // Triangles over `texture` (null: plain white). `grey` draws it in grey; `clip` limits them.
   virtual void DrawTriangles(const Texture* texture, bool grey, const std::vector<ScreenVertex>& vertices,
                              const std::vector<int>& indices, const std::optional<ClipRect>& clip) = 0;
@@ -50,6 +51,10 @@ class RenderDevice {
   virtual void DrawTextRun(const Font& font, const TextRun& run, const BoxToScreen& box, Color color,
                            const std::optional<ClipRect>& clip) = 0;
   virtual void EndFrame() = 0;
+  // Whether the pixels of one frame are still there at the next, so a frame may redraw a part.
+  virtual bool keepsPixels() const = 0;
+  // Whether every pixel of the texture is opaque (false when unknown).
+  virtual bool IsOpaque(const Texture& texture) = 0;
 
   // Null when this device measures no text (nothing is drawn, so nothing needs laying out).
   virtual TextShaper* shaper() = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/player_loop.h"
 #include "engine/core/reset.h"
 #include "engine/render/canvas_renderer.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/sdl_caches.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
@@ -20,7 +21,10 @@ struct RendererState {
   std::unique_ptr<RenderDevice> device = CreateNullDevice(Screen::width(), Screen::height());
   bool drawing = false;
   bool drawn = false;  // a frame exists to save
+  int64_t drawnFrames = 0;
   Color clear{0, 0, 0, 1};
+  Color lastClear{0, 0, 0, 1};
+  std::unique_ptr<DrawList> last;  // what the device shows; null when unknown
 };
 
 RendererState& State() {
@@ -40,6 +44,8 @@ RendererState& State() {
 
 void Renderer::SetDevice(std::unique_ptr<RenderDevice> device) {
   RendererState& s = State();
+  s.last.reset();
+  s.drawnFrames = 0;
   s.drawing = device != nullptr;
   s.device = device ? std::move(device) : CreateNullDevice(Screen::width(), Screen::height());
   s.drawn = false;
@@ -50,15 +56,29 @@ bool Renderer::drawing() { return State().drawing; }
 Color Renderer::clearColor() { return State().clear; }
 void Renderer::SetClearColor(Color c) { State().clear = c; }
 
+void Renderer::RedrawAll() { State().last.reset(); }
+int64_t Renderer::drawnFrames() { return State().drawnFrames; }
+
 void Renderer::RenderFrame() {
   RendererState& s = State();
   if (!s.drawing) return;
   RenderDevice& d = *s.device;
   if (d.width() != Screen::width() || d.height() != Screen::height()) d.Resize(Screen::width(), Screen::height());
-  d.BeginFrame(s.clear);
-  DrawCanvases(d);
+  auto now = std::make_unique<DrawList>(d, s.last ? s.last->size() : 0);
+  DrawCanvases(*now);
+  now->DropCovered();
+  std::vector<ClipRect> areas{now->screen()};
+  if (s.last && s.lastClear == s.clear) {
+    areas = now->ChangedAreas(*s.last);
+    if (areas.empty()) return;
+    if (!d.keepsPixels()) areas = {now->screen()};
+  }
+  for (const ClipRect& area : areas) now->Replay(d, s.clear, area);
   d.EndFrame();
+  s.last = std::move(now);
+  s.lastClear = s.clear;
   s.drawn = true;
+  ++s.drawnFrames;
 }
 
 bool Renderer::EncodeScreenshot(std::string& png) {

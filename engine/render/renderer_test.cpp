@@ -170,6 +170,22 @@ TEST_F(RenderTest, HigherSortingOrderDrawsOnTop) {
   ExpectColor(Renderer::device().ReadPixel(10, 10), {0, 255, 0, 255}, "order 5 over order 1");
 }
 
+// Drawn through the copy path, a picture magnified far beyond the screen still shows the part
+// on it: a background taller than the screen, a sky band above the picture.
+TEST_F(RenderTest, PicturesMostlyOffScreenShowTheirVisiblePart) {
+  Use(20, 20);
+  auto red = std::make_shared<Texture>(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) red->SetPixel(x, y, {255, 0, 0, 255});
+  GameObject* root = UIObject("Canvas", nullptr, {0, 0}, {0, 0});
+  root->AddComponent<Canvas>();
+  UIObject("Tall", root->transform(), {0, 0}, {1, 40})->AddComponent<RawImage>()->texture = red;
+  UIObject("Wide", root->transform(), {-30, 0}, {1, 0.25f})->AddComponent<RawImage>()->texture = red;
+  world_.Step();
+  ExpectColor(Renderer::device().ReadPixel(10, 2), {255, 0, 0, 255}, "the bottom of a picture 40 screens tall");
+  ExpectColor(Renderer::device().ReadPixel(2, 18), {255, 0, 0, 255}, "the right end of one 31 screens wide");
+}
+
 TEST_F(RenderTest, TextMeasuresWithoutADisplayOrDevice) {
   auto* text = UIObject("Label", nullptr, {0, 0}, {0, 0})->AddComponent<Text>();
   text->font = Resources::Load<Font>("Fonts/Other");

@@ -28,6 +28,8 @@ class TextureCache {
   // Null when the picture cannot be decoded (logged once per texture version).
   SDL_Texture* Get(const Texture& texture, bool grey, int64_t frame);
   SDL_Texture* White();
+  // Whether the decoded picture has no pixel short of full alpha.
+  bool IsOpaque(const Texture& texture, int64_t frame);
   void Trim(int64_t frame);
 
  private:
@@ -35,12 +37,38 @@ class TextureCache {
     SDL_Texture* texture = nullptr;
     uint64_t version = 0;
     int64_t used = 0;
+    bool opaque = false;
   };
-  SDL_Texture* Upload(const Texture& texture, bool grey);
+  Entry& Find(const Texture& texture, bool grey, int64_t frame);
+  SDL_Texture* Upload(const Texture& texture, bool grey, bool& opaque);
   SDL_Renderer* renderer_;
   std::map<std::pair<uint64_t, bool>, Entry> entries_;
   SDL_Texture* white_ = nullptr;
 };
+
+// Pictures a software renderer draws at another size than their own, scaled once: a copy
+// without scaling is several times faster. Sources are the TextureCache's, named by its serial.
+class ScaledCache {
+ public:
+  explicit ScaledCache(SDL_Renderer* r) : renderer_(r) {}
+  ~ScaledCache();
+  // `texture`'s `src` texels at `width` x `height`; null when it cannot be made.
+  SDL_Texture* Get(SDL_Texture* texture, uint64_t serial, const SDL_Rect& src, int width, int height, int64_t frame);
+  void Trim(int64_t frame);
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int64_t used = 0;
+  };
+  SDL_Renderer* renderer_;
+  std::map<std::tuple<uint64_t, int, int, int, int, int, int>, Entry> entries_;
+};
+
+// The serial the TextureCache gives each upload (0 for other textures), and whether that
+// upload has no pixel short of full alpha.
+uint64_t SerialOf(SDL_Texture* texture);
+bool OpaqueUpload(SDL_Texture* texture);
 
 class FontCache final : public TextShaper {
  public:

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 
 #include "engine/core/debug.h"
 #include "engine/render/sdl_caches.h"
@@ -48,11 +50,15 @@ class SdlDevice final : public RenderDevice {
   // `surface`, when given, is the off-screen target and owned.
   SdlDevice(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // A software renderer draws into a surface that outlives the frame; a GPU's back buffer
+    // holds nothing certain after a present.
+    SDL_RendererInfo info{};
+    keepsPixels_ = surface_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     UpdateSize();
-    textures_ = std::make_unique<TextureCache>(renderer_);
-    runs_ = std::make_unique<TextRunCache>(renderer_, SharedFonts());
+    MakeCaches();
   }
   ~SdlDevice() override {
+    scaled_.reset();
     runs_.reset();
     textures_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -69,6 +75,7 @@ class SdlDevice final : public RenderDevice {
     }
     if (w == w_ && h == h_) return;
     // A software renderer is tied to its surface: build both again, with fresh caches.
+    scaled_.reset();
     runs_.reset();
     textures_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -77,15 +84,22 @@ class SdlDevice final : public RenderDevice {
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdateSize();
-    textures_ = std::make_unique<TextureCache>(renderer_);
-    runs_ = std::make_unique<TextRunCache>(renderer_, SharedFonts());
+    MakeCaches();
   }
 
-  void BeginFrame(Color clear) override {
+  void BeginFrame(Color clear, const ClipRect& area) override {
+    Flush();
     ++frame_;
     SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
+    if (area == ClipRect{0, 0, w_, h_}) {
+      SDL_RenderClear(renderer_);
+      return;
+    }
+    SDL_Rect r = ToSdl(area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
 
   void DrawTriangles(const Texture* texture, bool grey, const std::vector<ScreenVertex>& vertices,
@@ -124,7 +138,11 @@ class SdlDevice final : public RenderDevice {
     if (!surface_) SDL_RenderPresent(renderer_);
     textures_->Trim(frame_);
     runs_->Trim(frame_);
+    if (scaled_) scaled_->Trim(frame_);
   }
+
+  bool keepsPixels() const override { return keepsPixels_; }
+  bool IsOpaque(const Texture& texture) override { return textures_->IsOpaque(texture, frame_); }
 
   TextShaper* shaper() override { return &SharedFonts(); }
 
@@ -148,6 +166,12 @@ class SdlDevice final : public RenderDevice {
   }
 
  private:
+  void MakeCaches() {
+    textures_ = std::make_unique<TextureCache>(renderer_);
+    runs_ = std::make_unique<TextRunCache>(renderer_, SharedFonts());
+    if (keepsPixels_) scaled_ = std::make_unique<ScaledCache>(renderer_);  // software renderers only
+  }
+
   void UpdateSize() {
     if (SDL_GetRendererOutputSize(renderer_, &w_, &h_) != 0) w_ = h_ = 0;
   }
@@ -160,19 +184,139 @@ class SdlDevice final : public RenderDevice {
     } else {
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), int(batchVertices_.size()),
-                       batchIndices_.data(), int(batchIndices_.size()));
+    // SDL's software renderer can crash or leave stray triangles when a texture is magnified or
+    // stretched as triangles, so plain rectangles go through the copy path and only the rest
+    // (fills, rotations, reshaped meshes) is drawn as geometry.
+    size_t i = 0, n = batchIndices_.size();
+    while (i < n) {
+      if (i + 6 <= n && CopyQuad(&batchIndices_[i])) {
+        i += 6;
+        continue;
+      }
+      size_t end = i + 3;
+      while (end < n && !(end + 6 <= n && IsAxisQuad(&batchIndices_[end]))) end += 3;
+      end = std::min(end, n);
+      SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+      SDL_SetTextureAlphaMod(batchTexture_, 255);
+      SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), int(batchVertices_.size()),
+                         batchIndices_.data() + i, int(end - i));
+
+      i = end;
+    }
     batchVertices_.clear();
     batchIndices_.clear();
     batchTexture_ = nullptr;
   }
 
+  // Two triangles (a, b, c), (c, d, a) over an upright rectangle of one colour, with the
+  // texture mapped along the same axes.
+  bool IsAxisQuad(const int* idx) const {
+    if (idx[3] != idx[2] || idx[5] != idx[0]) return false;
+    const SDL_Vertex* v[4] = {&batchVertices_[size_t(idx[0])], &batchVertices_[size_t(idx[1])],
+                              &batchVertices_[size_t(idx[2])], &batchVertices_[size_t(idx[4])]};
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    for (int k = 1; k < 4; ++k)
+      if (!same(v[k]->color, v[0]->color)) return false;
+    // Sides alternate between vertical and horizontal, and so do the texture's.
+    bool firstVertical = v[0]->position.x == v[1]->position.x;
+    for (int k = 0; k < 4; ++k) {
+      const SDL_Vertex& a = *v[k];
+      const SDL_Vertex& b = *v[(k + 1) % 4];
+      bool vertical = (k % 2 == 0) == firstVertical;
+      if (vertical ? (a.position.x != b.position.x || a.tex_coord.x != b.tex_coord.x)
+                   : (a.position.y != b.position.y || a.tex_coord.y != b.tex_coord.y))
+        return false;
+    }
+    return true;
+  }
+
+  bool CopyQuad(const int* idx) {
+    if (!IsAxisQuad(idx)) return false;
+    const SDL_Vertex& a = batchVertices_[size_t(idx[0])];
+    const SDL_Vertex& c = batchVertices_[size_t(idx[2])];
+    // Edges on whole pixels, so neighbouring cells meet without gaps or overlaps.
+    SDL_Rect dst = PixelRect(a.position, c.position);
+    if (SDL_RectEmpty(&dst)) return true;
+    // Clipped here rather than by SDL, which rounds a magnified source down to nothing.
+    SDL_Rect area{0, 0, w_, h_}, shown;
+    if (batchClip_) {
+      SDL_Rect clip = ToSdl(*batchClip_);
+      SDL_IntersectRect(&area, &clip, &area);
+    }
+    if (!SDL_IntersectRect(&dst, &area, &shown)) return true;
+    if (batchTexture_ == textures_->White()) {
+      SDL_SetRenderDrawColor(renderer_, a.color.r, a.color.g, a.color.b, a.color.a);
+      SDL_RenderFillRect(renderer_, &shown);
+      return true;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(batchTexture_, nullptr, nullptr, &tw, &th);
+    bool flipX = (a.position.x < c.position.x) != (a.tex_coord.x < c.tex_coord.x);
+    bool flipY = (a.position.y < c.position.y) != (a.tex_coord.y < c.tex_coord.y);
+    float u0 = std::min(a.tex_coord.x, c.tex_coord.x) * float(tw), u1 = std::max(a.tex_coord.x, c.tex_coord.x) * float(tw);
+    float v0 = std::min(a.tex_coord.y, c.tex_coord.y) * float(th), v1 = std::max(a.tex_coord.y, c.tex_coord.y) * float(th);
+    // A UV rect beyond the texture (a raw image's uvRect) has no one copy: leave it to geometry.
+    if (u0 < -0.01f || v0 < -0.01f || u1 > float(tw) + 0.01f || v1 > float(th) + 0.01f) return false;
+    SDL_Rect src = SourcePart(dst, shown, u0, u1, v0, v1, flipX, flipY);
+    if (SDL_RectEmpty(&src)) return true;
+    SDL_Texture* t = batchTexture_;
+    uint64_t serial = scaled_ ? SerialOf(t) : 0;
+    // Screen-sized pictures are left out: a copy of each would cost megabytes, and they are
+    // drawn whole only when the whole screen is.
+    bool small = int64_t(dst.w) * dst.h * 8 <= int64_t(w_) * h_;
+    if (serial && small && (src.w != shown.w || src.h != shown.h)) {
+      SDL_Rect whole = SourcePart(dst, dst, u0, u1, v0, v1, false, false);
+      if (SDL_Texture* s = scaled_->Get(t, serial, whole, dst.w, dst.h, frame_)) {
+        t = s;
+        src = {flipX ? dst.x + dst.w - shown.x - shown.w : shown.x - dst.x,
+               flipY ? dst.y + dst.h - shown.y - shown.h : shown.y - dst.y, shown.w, shown.h};
+      }
+    }
+    SDL_SetTextureColorMod(t, a.color.r, a.color.g, a.color.b);
+    SDL_SetTextureAlphaMod(t, a.color.a);
+    // An opaque picture replaces what is below: copied without blending, it costs a memory copy.
+    bool replace = a.color.a == 255 && OpaqueUpload(batchTexture_);
+    if (replace) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (flip) SDL_RenderCopyEx(renderer_, t, &src, &shown, 0, nullptr, SDL_RendererFlip(flip));
+    else SDL_RenderCopy(renderer_, t, &src, &shown);
+    if (replace) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return true;
+  }
+
+  static SDL_Rect PixelRect(SDL_FPoint p, SDL_FPoint q) {
+    int x0 = int(std::lround(std::min(p.x, q.x))), x1 = int(std::lround(std::max(p.x, q.x)));
+    int y0 = int(std::lround(std::min(p.y, q.y))), y1 = int(std::lround(std::max(p.y, q.y)));
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+
+  // The texels (u0..u1, v0..v1 over `dst`) that land on `shown`, a part of `dst`.
+  static SDL_Rect SourcePart(const SDL_Rect& dst, const SDL_Rect& shown, float u0, float u1, float v0, float v1,
+                             bool flipX, bool flipY) {
+    auto part = [](int d0, int dw, int s0, int sw, float t0, float t1, bool flip) {
+      float k = (t1 - t0) / float(dw);
+      float a = float(s0 - d0), b = float(s0 + sw - d0);
+      if (flip) a = float(dw) - a, b = float(dw) - b, std::swap(a, b);
+      int lo = int(std::lround(t0)), hi = int(std::lround(t1));
+      int from = int(std::lround(t0 + a * k)), to = int(std::lround(t0 + b * k));
+      // A magnified texel cut to less than one still shows, and stays inside the source.
+      from = std::clamp(from, lo, std::max(lo, hi - 1));
+      to = std::clamp(to, from + 1, std::max(from + 1, hi));
+      return std::pair{from, to - from};
+    };
+    auto [sx, sw] = part(dst.x, dst.w, shown.x, shown.w, u0, u1, flipX);
+    auto [sy, sh] = part(dst.y, dst.h, shown.y, shown.h, v0, v1, flipY);
+    return {sx, sy, sw, sh};
+  }
+
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
   int w_ = 0, h_ = 0;
+  bool keepsPixels_ = false;
   int64_t frame_ = 0;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRunCache> runs_;
+  std::unique_ptr<ScaledCache> scaled_;
   SDL_Texture* batchTexture_ = nullptr;
   std::optional<ClipRect> batchClip_;
   std::vector<SDL_Vertex> batchVertices_;
@@ -181,10 +325,29 @@ class SdlDevice final : public RenderDevice {
 
 }  // namespace
 
+namespace {
+
+// Without a GPU's render node, SDL's accelerated renderer is GL drawn on the CPU, which costs
+// tens of megabytes of driver and is slower than SDL's own software renderer.
+bool HasGpu() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<RenderDevice> CreateWindowDevice(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool accelerated = (chosen && *chosen) || HasGpu();
+  SDL_Renderer* r = accelerated ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  if (!r) {
+    // Else SDL would back the window's surface with a GL texture, loading the GL driver anyway.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!r) {
     Debug::LogError(std::string("cannot draw into the window: ") + SDL_GetError());
     return nullptr;

@@ -46,6 +46,15 @@ void MakeGrey(SDL_Surface* s) {
   SDL_UnlockSurface(s);
 }
 
+bool AllOpaque(SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x)
+      if (p[x * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+
 std::string Describe(const Texture& t) {
   if (t.source() == Texture::Source::File) return t.path();
   return "texture \"" + t.name() + "\"";
@@ -59,33 +68,46 @@ TextureCache::~TextureCache() {
   if (white_) SDL_DestroyTexture(white_);
 }
 
-SDL_Texture* TextureCache::Upload(const Texture& texture, bool grey) {
+SDL_Texture* TextureCache::Upload(const Texture& texture, bool grey, bool& opaque) {
   Surface s = Decode(texture);
+  opaque = false;
   if (!s) {
     Debug::LogError("cannot decode " + Describe(texture) + ": " + IMG_GetError());
     return nullptr;
   }
   if (grey) MakeGrey(s.get());
+  opaque = AllOpaque(s.get());
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s.get());
   if (!t) {
     Debug::LogError("cannot upload " + Describe(texture) + ": " + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  static uint64_t serial = 0;
+  SDL_SetTextureUserData(t, reinterpret_cast<void*>((++serial << 1) | uint64_t(opaque)));
   // Cells are 96-pixel pictures shown smaller: linear filtering keeps them smooth.
   SDL_SetTextureScaleMode(t, texture.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return t;
 }
 
-SDL_Texture* TextureCache::Get(const Texture& texture, bool grey, int64_t frame) {
+TextureCache::Entry& TextureCache::Find(const Texture& texture, bool grey, int64_t frame) {
   Entry& e = entries_[{texture.id(), grey}];
   e.used = frame;
   if (e.version != texture.version()) {
     if (e.texture) SDL_DestroyTexture(e.texture);
-    e.texture = Upload(texture, grey);
+    e.texture = Upload(texture, grey, e.opaque);
     e.version = texture.version();
   }
-  return e.texture;
+  return e;
+}
+
+SDL_Texture* TextureCache::Get(const Texture& texture, bool grey, int64_t frame) {
+  return Find(texture, grey, frame).texture;
+}
+
+bool TextureCache::IsOpaque(const Texture& texture, int64_t frame) {
+  Entry& e = Find(texture, false, frame);
+  return e.texture && e.opaque;
 }
 
 SDL_Texture* TextureCache::White() {
@@ -96,6 +118,49 @@ SDL_Texture* TextureCache::White() {
     SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
   }
   return white_;
+}
+
+uint64_t SerialOf(SDL_Texture* texture) { return reinterpret_cast<uint64_t>(SDL_GetTextureUserData(texture)); }
+bool OpaqueUpload(SDL_Texture* texture) { return SerialOf(texture) & 1; }
+
+ScaledCache::~ScaledCache() {
+  for (auto& [key, e] : entries_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+SDL_Texture* ScaledCache::Get(SDL_Texture* texture, uint64_t serial, const SDL_Rect& src, int width, int height,
+                              int64_t frame) {
+  Entry& e = entries_[{serial, src.x, src.y, src.w, src.h, width, height}];
+  e.used = frame;
+  if (e.texture) return e.texture;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip;
+  SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_SetRenderTarget(renderer_, t);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, texture, &src, nullptr);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  e.texture = t;
+  return t;
+}
+
+void ScaledCache::Trim(int64_t frame) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame - it->second.used > kKeepFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void TextureCache::Trim(int64_t frame) {
