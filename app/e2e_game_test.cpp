@@ -204,3 +204,20 @@ TEST_F(EndToEnd, HardStaysLockedUntilANormalWin) {
 }
 
 }  // namespace
+
+namespace {
+
+// The TV build is the same program with the TV root searched first; the phone build stays as it is.
+TEST(EndToEndBuilds, TheTVRootTurnsOnTVModeAndNothingElse) {
+  for (bool tv : {false, true}) {
+    Game g;
+    if (tv) Game::UseTVBuild();
+    ASSERT_TRUE(g.Start()) << tv;
+    const GameClient::ClientConfig& config = *GameClient::Client::Ins()->Config;
+    EXPECT_EQ(config.TVMode, tv);
+    EXPECT_EQ(config.ZyGameAppID, "minesweeper") << tv;
+    EXPECT_EQ(config.VersionCode, 1) << tv;
+  }
+}
+
+}  // namespace

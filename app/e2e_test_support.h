@@ -16,6 +16,7 @@
 
 #include "app/start_scene.h"
 #include "client/client.h"
+#include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/test_world.h"
 #include "engine/input/input_script.h"
@@ -67,6 +68,13 @@ class Game {
     UIBestTime::NumberOfWinsInHardMode = UIBestTime::NumberOfWinsInExpertMode = 0;
     UITime::hour = UITime::minute = UITime::second = 0;
     UITime::isStartCoroutine = false;
+  }
+
+  // The TV build: its resource root searched first (call before Start).
+  static void UseTVBuild() {
+    auto roots = Engine::Resources::DefaultRoots();
+    roots.insert(roots.begin(), ZY_GEN_RES_TV);
+    Engine::Resources::SetRoots(roots);
   }
 
   // Loads the start scene and steps until the difficulty menu has faded in.

@@ -1,7 +1,5 @@
 #include "game/ads/loading_dialog.h"
 
-#include <algorithm>
-
 #include "engine/core/debug.h"
 #include "engine/core/registry.h"
 #include "engine/tween/tween.h"
@@ -33,32 +31,6 @@ class FillTween : public Tweening::Tween {
   Engine::Ref<Engine::Image> image_;
   float from_ = 0;
 };
-
-// Closes `group` wherever it stands on its stack: a group opened above it stays open.
-void CloseGroup(const ZyUI::UIGroupPtr& group) {
-  ZyUI::UIStack* stack = group ? group->Stack.get() : nullptr;
-  if (!stack) return;
-  auto& pages = stack->Pages;
-  if (!pages.empty() && !pages.back()->Groups.empty() && pages.back()->Groups.back() == group) {
-    stack->Back(true);
-    return;
-  }
-  for (auto p = pages.begin(); p != pages.end(); ++p) {
-    auto& groups = (*p)->Groups;
-    auto it = std::find(groups.begin(), groups.end(), group);
-    if (it == groups.end()) continue;
-    groups.erase(it);
-    if (groups.empty()) pages.erase(p);
-    for (const ZyUI::UIItem& item : group->Items) {
-      for (const auto& b : item.UiStackBehaviours)
-        if (b) b->OnUIClose();
-      if (item.Instance) stack->Despawn(item.Instance.get(), true);
-    }
-    if (group->Holder) Engine::Object::Destroy(group->Holder.get());
-    stack->UpdateCanvasOrder();
-    return;
-  }
-}
 
 }  // namespace
 
@@ -97,7 +69,7 @@ void LoadingDialog::OnFilled() {
   // Taken first: closing destroys this dialog.
   ZyUI::UIGroupPtr group = std::move(group_);
   std::function<void()> action = std::move(onDone_);
-  CloseGroup(group);
+  if (group && group->Stack) group->Stack->CloseGroup(group);
   if (action) action();
 }
 

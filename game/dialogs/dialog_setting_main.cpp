@@ -1,12 +1,9 @@
 #include "game/dialogs/dialog_setting_main.h"
 
-#include <cstdlib>
-
+#include "client/account_service.h"
 #include "client/client.h"
 #include "backend/gamecenter/zy_game_center.h"
 #include "client/native_module.h"
-#include "engine/assets/data_asset.h"
-#include "engine/assets/resources.h"
 #include "engine/core/debug.h"
 #include "engine/core/registry.h"
 #include "engine/ui/dropdown.h"
@@ -86,13 +83,7 @@ void DialogSettingMain::OnClose() {
 }
 
 std::string DialogSettingMain::OpenServiceURL(const std::string& path) {
-  std::string base;
-  if (const char* env = std::getenv("ZY_ZRPASS_BASE_URL"); env && *env) base = env;
-  else if (auto asset = Engine::Resources::Load<Engine::DataAsset>("ZRPass"))
-    if (const std::string* value = asset->Find("BASE_URL")) base = *value;
-  while (!base.empty() && base.back() == '/') base.pop_back();
-  size_t skip = path.find_first_not_of('/');
-  return base + "/" + (skip == std::string::npos ? std::string() : path.substr(skip));
+  return AccountService::Join(AccountService::BaseURL(), path);
 }
 
 void DialogSettingMain::OnClickUser() { OpenPage(OpenServiceURL("ucenter/user/license.html")); }

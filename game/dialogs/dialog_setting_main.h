@@ -45,8 +45,8 @@ class DialogSettingMain : public ZyUI::UIBehaviour {
   // The dropdown's choice: the app switches to that language when it is not the current one.
   void Change();
 
-  // The licence and privacy pages: the account service's base address (the data asset "ZRPass",
-  // field BASE_URL, or the environment's ZY_ZRPASS_BASE_URL) and `path`, one "/" between them.
+  // The licence and privacy pages: the account service's base address and `path`, one "/"
+  // between them.
   static std::string OpenServiceURL(const std::string& path);
 
  protected:

@@ -1,5 +1,6 @@
-// client_config_tool <source.json> <DESKey.asset.json> <output>: writes the DES text form of the
-// plain build configuration, which must be a plain JSON object, as the resource the program deciphers.
+// client_config_tool <source.json> <DESKey.asset.json> <output> [NAME=JSON]...: writes the DES text
+// form of the plain build configuration, which must be a plain JSON object, as the resource the
+// program deciphers. Each NAME=JSON sets one member first (the TV build: TVMode=true).
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -30,12 +31,22 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) return Fail("usage: client_config_tool <source.json> <DESKey.asset.json> <output>");
+  if (argc < 4) return Fail("usage: client_config_tool <source.json> <DESKey.asset.json> <output> [NAME=JSON]...");
   std::string source, keyText;
   if (!ReadFile(argv[1], source)) return Fail(std::string("cannot read ") + argv[1]);
   if (!ReadFile(argv[2], keyText)) return Fail(std::string("cannot read ") + argv[2]);
   try {
-    if (!nlohmann::json::parse(source).is_object()) return Fail(std::string(argv[1]) + " is not a JSON object");
+    nlohmann::json config = nlohmann::json::parse(source);
+    if (!config.is_object()) return Fail(std::string(argv[1]) + " is not a JSON object");
+    if (argc > 4) {
+      for (int i = 4; i < argc; ++i) {
+        std::string set = argv[i];
+        size_t eq = set.find('=');
+        if (eq == std::string::npos || eq == 0) return Fail("not NAME=JSON: " + set);
+        config[set.substr(0, eq)] = nlohmann::json::parse(set.substr(eq + 1));
+      }
+      source = config.dump(1, '\t');
+    }
     auto key = nlohmann::json::parse(keyText);
     std::string cipher =
         ZyPlugin::Security::DESUtil::Encrypt(source, key.at("key").get<std::string>(), key.at("iv").get<std::string>());

@@ -1,5 +1,6 @@
 #include "ui/stack/ui_stack.h"
 
+#include <algorithm>
 #include <string>
 #include <typeindex>
 
@@ -141,6 +142,25 @@ void UIStack::Back(bool destroy) {
   if (Pages.empty()) return;
   Uncover(*Pages.back());
   UpdateCanvasOrder();
+}
+
+bool UIStack::CloseGroup(const UIGroupPtr& group) {
+  if (!group) return false;
+  if (!Pages.empty() && !Pages.back()->Groups.empty() && Pages.back()->Groups.back() == group) {
+    Back(true);
+    return true;
+  }
+  for (auto p = Pages.begin(); p != Pages.end(); ++p) {
+    auto& groups = (*p)->Groups;
+    auto it = std::find(groups.begin(), groups.end(), group);
+    if (it == groups.end()) continue;
+    groups.erase(it);
+    if (groups.empty()) Pages.erase(p);
+    Close(*group, true);
+    UpdateCanvasOrder();
+    return true;
+  }
+  return false;
 }
 
 void UIStack::BackTo(const UIGroupPtr& group, bool destroy) {

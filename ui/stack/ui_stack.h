@@ -4,6 +4,7 @@
 //   stack->Overlay({panelTemplate, dialogTemplate}, {});          // a new group over the top page
 //   stack->Back(true);                                            // closes the top group (destroyed)
 //   stack->BackTo(menu, true);                                    // closes groups until `menu` is on top
+//   stack->CloseGroup(dialog);                                    // closes that group only
 // Components on an instance's root hear the stack (ui_behaviour.h). Right after a component's
 // OnUIShow(args), a registered method "OnUIShowArgs" of its class is called with the elements of
 // `args` as its parameters; when their number or types do not match, the call is logged and
@@ -33,6 +34,10 @@ class UIStack : public UIPool {
   virtual void Back(bool destroy);
   // A group no longer on the stack closes every group.
   void BackTo(const UIGroupPtr& group, bool destroy);
+  // Closes `group` (destroyed) wherever it stands: a group opened above it stays open. For a
+  // dialog whose own work ends late, when the player may have opened something else meanwhile.
+  // False, doing nothing, when the group is no longer on the stack.
+  bool CloseGroup(const UIGroupPtr& group);
   // Sorting orders for the active instances of the top page, bottom first.
   void UpdateCanvasOrder();
 

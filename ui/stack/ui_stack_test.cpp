@@ -39,6 +39,27 @@ TEST_F(StackTest, CoverOverlayAndBackNotifyInOrder) {
   EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(StackTest, CloseGroupClosesOnlyItsOwnGroupOnce) {
+  UIGroupPtr menu = stack->Cover({MakeTemplate("M")}, false, {});
+  UIGroupPtr dialog = stack->Overlay({MakeTemplate("D")}, {});
+  UIGroupPtr later = stack->Overlay({MakeTemplate("E")}, {});
+  Take();
+  EXPECT_TRUE(stack->CloseGroup(dialog));  // under another: the one above stays open
+  EXPECT_EQ(Take(), (Log{"D close", "D despawn"}));
+  EXPECT_TRUE(InstanceOf(later)->activeSelf());
+  EXPECT_FALSE(stack->CloseGroup(dialog));
+  EXPECT_TRUE(Take().empty());
+  EXPECT_TRUE(stack->CloseGroup(later));  // on top: an ordinary back
+  EXPECT_EQ(Take(), (Log{"E close", "E despawn", "M resume overlay"}));
+
+  UIGroupPtr screen = stack->Cover({MakeTemplate("S")}, false, {});
+  Take();
+  EXPECT_TRUE(stack->CloseGroup(menu));  // alone on a covered page: the page goes too
+  EXPECT_EQ(Take(), (Log{"M close", "M despawn"}));
+  EXPECT_EQ(stack->Pages.size(), 1u);
+  EXPECT_FALSE(stack->CloseGroup(nullptr));
+}
+
 TEST_F(StackTest, OverlayOnAnEmptyStackMakesTheFirstPage) {
   stack->Overlay({MakeTemplate("D")}, {});
   EXPECT_EQ(Take(), (Log{"D spawned", "D show"}));
