@@ -4,13 +4,16 @@
 #include <stdexcept>
 
 #include "client/client.h"
+#include "client/client_config.h"
 #include "client/module_factory.h"
 #include "client/native_module.h"
 #include "engine/core/debug.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "foundation/localization/localized_util.h"
+#include "services/ads/zorv_ad_dialog.h"
 #include "ui/presentation/common_tip.h"
+#include "ui/presentation/wait_tip.h"
 
 GAMECLIENT_MODULE(GameClient::AdsModule);
 
@@ -36,6 +39,38 @@ void AdsModule::Init(Db, Json, std::function<void()> cb) {
   if (cb) cb();
   Bridge().InitAds();
 }
+
+void AdsModule::Ready() {
+  Client* host = Client::Ins();
+  if (!host || !host->Config || !host->Config->TVMode) return;
+  zorv_ = std::make_shared<ZorvAds>();
+  zorv_->Init();
+}
+
+void AdsModule::ShowZorvAd(std::function<void(bool)> onReward) {
+  if (!zorv_) return;
+  if (zorv_->AdInfo && !zorv_->AdInfo->IsRewarded) {
+    UI::ZorvAdDialog::Show(std::move(onReward));
+    return;
+  }
+  UI::WaitTip::Show();
+  zorv_->GetAd([onReward = std::move(onReward)](bool ok, const std::shared_ptr<GameClient::ZorvAdInfo>&,
+                                                const std::string& error) {
+    UI::WaitTip::Hide();
+    if (ok) {
+      UI::ZorvAdDialog::Show(onReward);
+      return;
+    }
+    UI::CommonTip::Show(error);
+    if (onReward) onReward(false);
+  });
+}
+
+void AdsModule::CloseZorvAd() {
+  if (zorv_) zorv_->GetAd(nullptr);
+}
+
+bool AdsModule::IsZorvAdReady() { return zorv_ && zorv_->IsShow(); }
 
 void AdsModule::ShowBanner(bool isTop, const std::string& placement, Callback start, Callback finish) {
   Engine::Debug::Log("ShowBanner");

@@ -7,12 +7,14 @@
 //   ads->ShowNative(rect, "native");                                  // the rect's place as "left|top|width|height"
 // Paced interstitials after a game go through the game's pacing (AdManager) instead.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "client/base_module.h"
 #include "client/native_delegate.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "services/ads/zorv_ads.h"
 
 namespace Engine {
 class RectTransform;
@@ -30,8 +32,9 @@ class AdsModule : public BaseModule {
 
   // Continues first; the Android side starts its ad networks after that.
   void Init(Db db, Json json, std::function<void()> cb) override;
-  void Ready() override {}
-  void Destroy() override {}
+  // TV builds make the house-ad client here and fetch one ad.
+  void Ready() override;
+  void Destroy() override { zorv_.reset(); }
   std::optional<std::string> ToJsonKey() override { return std::nullopt; }
   Json ToJsonValue() override { return nullptr; }
 
@@ -58,6 +61,22 @@ class AdsModule : public BaseModule {
   // "left|top|width|height" of the rectangle as fractions of the screen from its top-left
   // corner, with "." decimals in every language.
   static std::string GetCornerInfo(const Engine::RectTransform& rect);
+
+  // House cross-promotion ads, TV builds only (elsewhere nothing happens): the current ad in
+  // its dialog when it is not yet rewarded, otherwise a new one fetched behind the busy
+  // indicator; a failed fetch shows its toast and answers onReward(false).
+  void ShowZorvAd(std::function<void(bool)> onReward);
+  // The dialog closed: fetch the next ad.
+  void CloseZorvAd();
+  // False inside the configured hide window, and outside TV builds.
+  bool IsZorvAdReady();
+  // The current house ad; null before one was fetched and outside TV builds.
+  std::shared_ptr<GameClient::ZorvAdInfo> ZorvAdInfo() const { return zorv_ ? zorv_->AdInfo : nullptr; }
+  // The house-ad client; null outside TV builds.
+  const std::shared_ptr<ZorvAds>& Zorv() const { return zorv_; }
+
+ private:
+  std::shared_ptr<ZorvAds> zorv_;
 };
 
 }  // namespace GameClient
