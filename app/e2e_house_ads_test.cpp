@@ -15,6 +15,8 @@
 #include "engine/platform/step_until.h"
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
+#include "foundation/localization/language_enum.h"
+#include "foundation/localization/text_helper.h"
 #include "services/ads/ads_module.h"
 #include "services/ads/zorv_ad_dialog.h"
 #include "services/ads/zorv_ads_test_support.h"
@@ -22,6 +24,8 @@
 namespace {
 
 using E2E::Game;
+using ZyPlugin::Localization::LanguageEnum;
+using ZyPlugin::Localization::LanguageName;
 
 // The QR symbol zbar reads in the frame just drawn; nothing when it finds none.
 std::optional<std::string> ScanFrame() {
@@ -91,6 +95,37 @@ TEST(EndToEndHouseAds, TheDialogShowsThePictureAScannableCodeAndTheBackButtonAft
           << "closing fetches the next ad";
     }
   }
+}
+
+// Every keyed text of the dialog fits its box in every language, the reward and back buttons
+// and both hints included.
+TEST(EndToEndHouseAds, TheDialogsTextsFitInEveryLanguage) {
+  Game g(540, 960);
+  GameClient::Testing::HouseAdService service;
+  service.Ad(30, 1, "https://games.example/app");
+  Game::UseTVBuild();
+  Engine::Renderer::SetDevice(Engine::CreateOffscreenDevice(540, 960));  // measures the texts
+  ASSERT_TRUE(g.Start());
+  GameClient::AdsModule& ads = *GameClient::Client::Ins()->Ads;
+  ASSERT_TRUE(TestSupport::StepUntil(g.world, [&] { return ads.ZorvAdInfo() != nullptr; }));
+  ads.ShowZorvAd(nullptr);
+  Engine::GameObject* dialog = Game::Find("ZorvAdDialog");
+  ASSERT_NE(dialog, nullptr);
+  for (LanguageEnum lang : ZyPlugin::Localization::AllLanguages()) {
+    if (lang == LanguageEnum::unkonwn) continue;
+    Game::menu().ChangeLanguage(lang);
+    g.world.Step();
+    for (auto* helper : dialog->GetComponentsInChildren<ZyLocalization::TextHelper>(true)) {
+      helper->Refresh();
+      auto* t = helper->GetComponent<Engine::Text>();
+      auto rect = dynamic_cast<Engine::RectTransform*>(t->transform())->rect();
+      bool oneLine = t->preferredWidth() <= rect.width && t->text.find('\n') == std::string::npos;
+      EXPECT_TRUE(oneLine || t->preferredHeight() <= rect.height)
+          << LanguageName(lang) << " " << helper->Key << " needs " << t->preferredWidth() << " x "
+          << t->preferredHeight() << " in " << rect.width << " x " << rect.height << ": " << t->text;
+    }
+  }
+  Engine::Renderer::SetDevice(nullptr);
 }
 
 }  // namespace
