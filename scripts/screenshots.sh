@@ -9,9 +9,11 @@ scripts/install-deps.sh
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja >/dev/null
 shots=(game/game_dialogs_shots app/app_shots)
-cmake --build "$build" --target "${shots[@]##*/}"
+cmake --build "$build" --target "${shots[@]##*/}" app_test
 mkdir -p "$out"
 for exe in "${shots[@]}"; do
   ZY_SCREENSHOT_DIR="$out" "$build/$exe"
 done
+# The house-ad dialog of a TV build, written by its check.
+ZY_SCREENSHOT_DIR="$out" "$build/app/app_test" --gtest_filter='EndToEndHouseAds.TheDialogShows*' >/dev/null
 echo "screenshots in $out"
