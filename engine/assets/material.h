@@ -56,6 +56,9 @@ class Material {
   float GetFloat(const std::string& property) const;
   void SetFloat(const std::string& property, float value) { numbers_[property] = value; }
 
+  // How the material is kept: 52 is never saved and never unloaded while unused.
+  int hideFlags = 0;
+
   // Bumped by SetDirty: drawers that cache what a material gives look again.
   int version() const { return version_; }
   void SetDirty() { ++version_; }
