@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/core/test_world.h"
 #include "engine/render/ui_mesh.h"
@@ -191,4 +193,13 @@ TEST(MovingEffects, TextureOffsetAndRotationFollowTheirClocks) {
   world.Step(20);  // two real seconds
   EXPECT_NEAR(scaled->transform()->localEulerAngles().z, 10, 0.05f);
   EXPECT_NEAR(real->transform()->localEulerAngles().z, 20, 0.05f);
+
+  auto* wind = GameObject::Create("Wind")->AddComponent<Game::AtsMobileVegatation>();
+  world.Step();
+  float t = Time::realtimeSinceStartup();
+  Color w = Shader::GetGlobalColor("_Wind"), g = Shader::GetGlobalColor("_GrassWind");
+  EXPECT_NEAR(w.r, 0.85f * std::sin(t * 0.75f), 1e-4f);
+  EXPECT_NEAR(g.b, 0.4f * std::sin(t * 1.5f), 1e-4f);
+  EXPECT_EQ(w.a, 0.5f) << "alpha unscaled";
+  EXPECT_EQ(wind->Wind.w, 0.5f);
 }
