@@ -194,6 +194,13 @@ TEST(MovingEffects, TextureOffsetAndRotationFollowTheirClocks) {
   EXPECT_NEAR(scaled->transform()->localEulerAngles().z, 10, 0.05f);
   EXPECT_NEAR(real->transform()->localEulerAngles().z, 20, 0.05f);
 
+  Time::SetTimeScale(1);
+  auto* mover = GameObject::Create("Mover");
+  mover->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+  mover->AddComponent<Move>();
+  world.Step(10);
+  EXPECT_NEAR(mover->transform()->position().x, 10, 1e-3f) << "along its own forward axis";
+
   auto* wind = GameObject::Create("Wind")->AddComponent<Game::AtsMobileVegatation>();
   world.Step();
   float t = Time::realtimeSinceStartup();
