@@ -39,6 +39,17 @@ class SdlWindowDriver final : public WindowDriver {
   }
 
   bool PumpEvents() override {
+    // Never sleeping turns the screensaver off; leaving it gives back the state it had.
+    bool noSleep = Engine::Screen::sleepTimeout() == Engine::Screen::NeverSleep;
+    if (noSleep != screensaverOff_) {
+      if (noSleep) {
+        screensaverWasOn_ = SDL_IsScreenSaverEnabled();
+        SDL_DisableScreenSaver();
+      } else if (screensaverWasOn_) {
+        SDL_EnableScreenSaver();
+      }
+      screensaverOff_ = noSleep;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return false;
@@ -97,6 +108,8 @@ class SdlWindowDriver final : public WindowDriver {
   }
 
   SDL_Window* window_ = nullptr;
+  bool screensaverOff_ = false;
+  bool screensaverWasOn_ = false;
   bool audioStarted_ = false;
   std::unique_ptr<Engine::SdlInput> input_;
 };

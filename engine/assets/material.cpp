@@ -2,7 +2,34 @@
 
 #include <array>
 
+#include "engine/core/reset.h"
+
 namespace Engine {
+namespace {
+
+std::map<std::string, Color>& Globals() {
+  static std::map<std::string, Color> g;
+  return g;
+}
+
+const bool g_reset = [] {
+  AddResetHandler([] { Globals().clear(); });
+  return true;
+}();
+
+}  // namespace
+
+void Shader::SetGlobalColor(const std::string& property, Color c) { Globals()[property] = c; }
+
+Color Shader::GetGlobalColor(const std::string& property) {
+  auto it = Globals().find(property);
+  return it == Globals().end() ? Color::clear() : it->second;
+}
+
+float Material::GetFloat(const std::string& property) const {
+  auto it = numbers_.find(property);
+  return it == numbers_.end() ? 0 : it->second;
+}
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
   // One instance per name, so materials can compare shaders by pointer.

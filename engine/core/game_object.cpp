@@ -82,6 +82,15 @@ GameObject* GameObject::Find(std::string_view path) {
 
 Scene GameObject::scene() const { return Scene(scene_); }
 
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Debug::LogError(ToString() + ": layer " + std::to_string(layer) + " is outside 0..31, it stays in layer " +
+                    std::to_string(layer_));
+    return;
+  }
+  layer_ = layer;
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

@@ -37,7 +37,8 @@ class GameObject final : public Object {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  // 0..31; any other value is logged and the layer stays.
+  void SetLayer(int layer);
   Transform* transform() const { return transform_; }
   Scene scene() const;
   // Destroy() was called and the end of the frame has not come yet.

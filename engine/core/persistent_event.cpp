@@ -19,7 +19,11 @@ std::string CheckCall(const Json& c, const ValidateContext& ctx, const std::vect
   if (!type) return "unknown component type \"" + typeName + "\"";
   const MethodInfo* m = type->FindMethod(name);
   if (!m) return "\"" + name + "\" is not a registered method of \"" + typeName + "\"";
-  if (m->params.size() > 1) return name + " takes more than one argument; a binding calls a method of zero or one";
+  if (m->params.size() > 1) {
+    // Bound without "arg", a method taking exactly the event's arguments gets them all.
+    if (!c.contains("arg") && m->params == eventArgs) return "";
+    return name + " takes more than one argument; a binding calls a method of zero, one or the event's own";
+  }
   if (m->params.empty()) return c.contains("arg") ? name + " takes no argument" : "";
   if (c.contains("arg")) {
     err = m->validateArg(c["arg"], ctx);

@@ -9,7 +9,8 @@
 //   "onClick": [ {"target": "Buttons/Ok", "type": "DialogVictory", "method": "OnOk"},
 //                {"target": ".", "type": "Settings", "method": "SetSound", "arg": true} ]
 // A call with "arg" passes that value; one without passes the event's own argument (for
-// PersistentEvent<bool> or <int>) or nothing. Unknown types, methods and mismatched arguments are
+// PersistentEvent<bool> or <int>, or all of them to a method taking exactly the event's
+// arguments) or nothing. Unknown types, methods and mismatched arguments are
 // load errors.
 #include <any>
 #include <functional>

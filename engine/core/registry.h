@@ -276,11 +276,26 @@ class ArgBox {
   virtual std::shared_ptr<ArgBox> Copy(const CloneContext& ctx) const = 0;
 };
 
+// Data attached to a registered field for tools (labels, watched fields); the engine never reads it.
+class PropertyAttribute {
+ public:
+  virtual ~PropertyAttribute() = default;
+};
+
 struct FieldInfo {
   std::string name;
   std::function<std::string(const Json&, const ValidateContext&)> validate;
   std::function<void(Component&, const Json&, BuildContext&)> read;
   std::function<void(const Component&, Component&, const CloneContext&)> copy;
+  std::vector<std::shared_ptr<const PropertyAttribute>> attributes;
+
+  // The first attribute of type A; null when there is none.
+  template <class A>
+  const A* GetAttribute() const {
+    for (const auto& a : attributes)
+      if (auto* t = dynamic_cast<const A*>(a.get())) return t;
+    return nullptr;
+  }
 };
 
 struct MethodInfo {
@@ -387,6 +402,14 @@ class TypeBuilder {
       FieldCodec<V>::Copy(dynamic_cast<const T&>(s).*member, dynamic_cast<T&>(d).*member, ctx);
     };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // Attaches an attribute to the field registered last: t.Field("x", &C::x).Attribute(RenameAttr("X")).
+  template <class A>
+    requires std::is_base_of_v<PropertyAttribute, A>
+  TypeBuilder& Attribute(A attribute) {
+    if (!info_.fields.empty()) info_.fields.back().attributes.push_back(std::make_shared<const A>(std::move(attribute)));
     return *this;
   }
 

@@ -14,6 +14,7 @@ struct ScreenState {
   int width = kDefaultWidth;
   int height = kDefaultHeight;
   Rect safeArea;
+  int sleepTimeout = Screen::SystemSetting;
 };
 
 ScreenState& State() {
@@ -48,6 +49,9 @@ Rect Screen::safeArea() {
 }
 
 void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
+
+int Screen::sleepTimeout() { return State().sleepTimeout; }
+void Screen::SetSleepTimeout(int seconds) { State().sleepTimeout = seconds; }
 
 Event<>& Screen::resized() {
   static Event<> e;

@@ -20,6 +20,13 @@ class Screen {
   // A device-reported safe area; an empty rect means the whole screen.
   static void SetSafeArea(Rect area);
 
+  // Seconds without input before the screen dims; the two special values below. The window
+  // keeps the screensaver off while it is NeverSleep.
+  static constexpr int NeverSleep = -1;
+  static constexpr int SystemSetting = -2;
+  static int sleepTimeout();
+  static void SetSleepTimeout(int seconds);
+
   // Raised after the resolution changed.
   static Event<>& resized();
 };

@@ -4,6 +4,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
+#include "engine/ui/image.h"
 #include "foundation/crypto/player_prefs_aes.h"
 #include "foundation/localization/localized_util.h"
 #include "game/dialogs/dialog_age_tips.h"
@@ -16,6 +17,7 @@
 #include "game/shell/mod_menu.h"
 #include "services/ads/ads_module.h"
 #include "services/analytics/stat_event.h"
+#include "ui/effects/ugui_grey.h"
 #include "ui/presentation/common_tip.h"
 
 ENGINE_REGISTER(MainGameBoard, "MainGameBoard", ZyUI::UIBehaviour) {
@@ -80,6 +82,10 @@ void MainGameBoard::Awake() {
 }
 
 void MainGameBoard::OnEnable() {
+  // A locked plate is its board's own plate in grey; the lock and the texts above it keep their
+  // colours, and it still answers a tap with the toast.
+  for (const auto* locked : {&hardModeFalse, &expertModeFalse})
+    if (*locked) UGUIGrey::SetGreyMaterail((*locked)->GetComponent<Engine::Image>(), true, nullptr);
   // The template shows the locked buttons; wins in this run unlock without a restart.
   if (UIBestTime::NumberOfWinsInNormalMode > 0) {
     SetShown(hardModeTrue, true);
