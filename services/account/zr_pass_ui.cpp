@@ -172,7 +172,7 @@ std::string ZRPassUI::VersionLine() const {
   auto today = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
   std::string version = Config() ? Config()->Version : std::string();
   return "v" + version + "\n<size=25>" +
-         LocalizedUtil::T("ZRPass_About_Copyright", static_cast<int>(today.year())) + "</size>";
+         LocalizedUtil::T(LString::ZRPass_About_Copyright, static_cast<int>(today.year())) + "</size>";
 }
 
 void ZRPassUI::ShowUI(ZRPassUIType type) {
