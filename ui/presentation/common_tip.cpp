@@ -33,9 +33,16 @@ void CommonTip::Show(const std::string& text) {
   if (CommonTip* tip = Instance()) tip->OnShow(text);
 }
 
-void CommonTip::OnShow(const std::string& text) {
+void CommonTip::ShowPlain(const std::string& text) {
+  if (CommonTip* tip = Instance()) tip->OnShow(text, false);
+}
+
+void CommonTip::OnShow(const std::string& text, bool richText) {
   gameObject()->SetActive(true);
-  if (Content) Content->text = text;
+  if (Content) {
+    Content->text = text;
+    Content->supportRichText = richText;
+  }
   OnShow();
 }
 

@@ -22,9 +22,11 @@ class CommonTip : public Singleton<CommonTip> {
   // Without a tip stack or a loadable toast template: logged, nothing shown.
   static void Show();
   static void Show(const std::string& text);
+  // The text as it stands: tags such as <size=N> are shown, not applied (text from outside).
+  static void ShowPlain(const std::string& text);
 
   void OnShow();
-  void OnShow(const std::string& text);
+  void OnShow(const std::string& text, bool richText = true);
 
  private:
   // The toast instance, spawned on first use.
