@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/ui/drawn_fields.h"
 
 namespace Engine {
 
@@ -47,6 +48,10 @@ class Canvas : public Behaviour {
   void FitScreen();
 
   float scaleFactor_ = 1;
+  WatchedFields watch_{this, [](const void* self, FieldHash& h) {
+    auto* c = static_cast<const Canvas*>(self);
+    h.Add(c->overrideSorting), h.Add(c->sortingOrder), h.Add(c->sortingLayerID);
+  }};
 };
 
 }  // namespace Engine

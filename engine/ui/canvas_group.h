@@ -6,6 +6,7 @@
 //   ignoreParentGroups  groups above this one stop counting here
 // Groups nest: alphas multiply, the flags must hold at every level.
 #include "engine/core/component.h"
+#include "engine/ui/drawn_fields.h"
 
 namespace Engine {
 
@@ -22,6 +23,12 @@ class CanvasGroup : public Behaviour {
   static float AlphaAt(const GameObject* go);
   static bool AllowsInteraction(const GameObject* go);
   static bool AllowsRaycasts(const GameObject* go);
+
+ private:
+  WatchedFields watch_{this, [](const void* self, FieldHash& h) {
+    auto* g = static_cast<const CanvasGroup*>(self);
+    h.Add(g->alpha), h.Add(g->ignoreParentGroups);
+  }};
 };
 
 }  // namespace Engine
