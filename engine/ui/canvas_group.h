@@ -27,7 +27,7 @@ class CanvasGroup : public Behaviour {
  private:
   WatchedFields watch_{this, [](const void* self, FieldHash& h) {
     auto* g = static_cast<const CanvasGroup*>(self);
-    h.Add(g->alpha), h.Add(g->ignoreParentGroups);
+    h.Add(g->alpha), h.Add(g->ignoreParentGroups), h.Add(g->blocksRaycasts);
   }};
 };
 

@@ -8,8 +8,11 @@
 //     WatchedFields watch_{this, [](const void* self, FieldHash& h) { h.Add(static_cast<const Badge*>(self)->count); }};
 //   };
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace Engine {
@@ -19,17 +22,21 @@ class FieldHash {
   template <class T>
     requires std::is_trivially_copyable_v<T>
   void Add(const T& v) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &v, sizeof(T));
-    for (unsigned char b : bytes) h_ = (h_ ^ b) * 0x100000001b3ull;
+    // Eight bytes at a time: this runs over every watched component each frame.
+    for (size_t at = 0; at < sizeof(T); at += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, reinterpret_cast<const char*>(&v) + at, std::min<size_t>(8, sizeof(T) - at));
+      Mix(word);
+    }
   }
-  void Add(const std::string& s) {
-    Add(s.size());
-    for (char c : s) h_ = (h_ ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
-  }
+  void Add(const std::string& s) { Mix(std::hash<std::string_view>{}(s)); }
   uint64_t value() const { return h_; }
 
  private:
+  void Mix(uint64_t word) {
+    h_ = (h_ ^ word) * 0x9e3779b97f4a7c15ull;
+    h_ ^= h_ >> 29;
+  }
   uint64_t h_ = 0xcbf29ce484222325ull;
 };
 

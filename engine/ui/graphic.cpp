@@ -37,6 +37,7 @@ void Graphic::Awake() { EnsureRectTransform(gameObject()); }
 void Graphic::AddDrawnFields(FieldHash& h) const {
   h.Add(color);
   h.Add(tint_);
+  h.Add(raycastTarget);
   h.Add(material.get());
   if (material) h.Add(material->shaderName());
 }
