@@ -48,10 +48,12 @@ class Canvas : public Behaviour {
   void FitScreen();
 
   float scaleFactor_ = 1;
-  WatchedFields watch_{this, [](const void* self, FieldHash& h) {
+  static void AddSorting(const void* self, FieldHash& h) {
     auto* c = static_cast<const Canvas*>(self);
     h.Add(c->overrideSorting), h.Add(c->sortingOrder), h.Add(c->sortingLayerID);
-  }};
+  }
+  WatchedFields watch_{this, AddSorting};
+  WatchedFields hitWatch_{this, AddSorting, FieldUse::Raycasts};
 };
 
 }  // namespace Engine

@@ -25,10 +25,14 @@ class CanvasGroup : public Behaviour {
   static bool AllowsRaycasts(const GameObject* go);
 
  private:
-  WatchedFields watch_{this, [](const void* self, FieldHash& h) {
-    auto* g = static_cast<const CanvasGroup*>(self);
-    h.Add(g->alpha), h.Add(g->ignoreParentGroups), h.Add(g->blocksRaycasts);
-  }};
+  static const CanvasGroup& Of(const void* self) { return *static_cast<const CanvasGroup*>(self); }
+  WatchedFields watch_{this, [](const void* g, FieldHash& h) { h.Add(Of(g).alpha), h.Add(Of(g).ignoreParentGroups); }};
+  WatchedFields hitWatch_{
+      this, [](const void* g, FieldHash& h) { h.Add(Of(g).blocksRaycasts), h.Add(Of(g).ignoreParentGroups); },
+      FieldUse::Raycasts};
+  WatchedFields interactionWatch_{
+      this, [](const void* g, FieldHash& h) { h.Add(Of(g).interactable), h.Add(Of(g).ignoreParentGroups); },
+      FieldUse::Interaction};
 };
 
 }  // namespace Engine

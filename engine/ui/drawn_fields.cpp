@@ -11,28 +11,28 @@ struct Entry {
   WatchedFields* watch;
 };
 
-std::vector<Entry>& Watched() {
-  static std::vector<Entry> list;
-  return list;
+std::vector<Entry>& Watched(FieldUse use) {
+  static std::vector<Entry> lists[3];
+  return lists[int(use)];
 }
 
 }  // namespace
 
-WatchedFields::WatchedFields(const void* owner, HashFn hash) : slot_(Watched().size()) {
-  Watched().push_back({owner, hash, this});
+WatchedFields::WatchedFields(const void* owner, HashFn hash, FieldUse use) : use_(use), slot_(Watched(use).size()) {
+  Watched(use).push_back({owner, hash, this});
 }
 
 WatchedFields::~WatchedFields() {
-  auto& list = Watched();
+  auto& list = Watched(use_);
   list[slot_] = list.back();
   list[slot_].watch->slot_ = slot_;
   list.pop_back();
 }
 
-uint64_t DrawnFieldsPrint() {
+uint64_t FieldsPrint(FieldUse use) {
   // A sum of each one's hash, so the list's order (which removals shuffle) does not count.
   uint64_t sum = 0;
-  for (const Entry& e : Watched()) {
+  for (const Entry& e : Watched(use)) {
     FieldHash h;
     h.Add(e.owner);
     e.hash(e.owner, h);

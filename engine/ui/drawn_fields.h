@@ -40,21 +40,27 @@ class FieldHash {
   uint64_t h_ = 0xcbf29ce484222325ull;
 };
 
+// What a watched field decides: the picture, what the pointer hits, which selectables respond.
+enum class FieldUse { Drawing, Raycasts, Interaction };
+
 class WatchedFields {
  public:
   using HashFn = void (*)(const void* owner, FieldHash& h);
   // `owner` is handed back to `hash`; both must outlive this member.
-  WatchedFields(const void* owner, HashFn hash);
+  WatchedFields(const void* owner, HashFn hash, FieldUse use = FieldUse::Drawing);
   ~WatchedFields();
   WatchedFields(const WatchedFields&) = delete;
   WatchedFields& operator=(const WatchedFields&) = delete;
 
  private:
-  friend uint64_t DrawnFieldsPrint();
+  friend uint64_t FieldsPrint(FieldUse use);
+  FieldUse use_;
   size_t slot_;
 };
 
-// The fields of every live watched component, folded together; the same number while none changed.
-uint64_t DrawnFieldsPrint();
+// The fields of every live watched component of one use, folded together; the same number while
+// none of them changed.
+uint64_t FieldsPrint(FieldUse use);
+inline uint64_t DrawnFieldsPrint() { return FieldsPrint(FieldUse::Drawing); }
 
 }  // namespace Engine

@@ -37,7 +37,6 @@ void Graphic::Awake() { EnsureRectTransform(gameObject()); }
 void Graphic::AddDrawnFields(FieldHash& h) const {
   h.Add(color);
   h.Add(tint_);
-  h.Add(raycastTarget);
   h.Add(material.get());
   if (material) h.Add(material->shaderName());
 }

@@ -46,6 +46,8 @@ class Graphic : public Behaviour {
  private:
   Color tint_ = Color::white();
   WatchedFields watch_{this, [](const void* g, FieldHash& h) { static_cast<const Graphic*>(g)->AddDrawnFields(h); }};
+  WatchedFields hitWatch_{
+      this, [](const void* g, FieldHash& h) { h.Add(static_cast<const Graphic*>(g)->raycastTarget); }, FieldUse::Raycasts};
 };
 
 // The RectTransform of an object, replacing its plain transform when it has none.

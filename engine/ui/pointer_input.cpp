@@ -102,7 +102,7 @@ void PointerInput::ProcessMouse() {
   left.button = PointerEventData::InputButton::Left;
   bool buttons = false;
   for (int b = 0; b < 3; ++b) buttons = buttons || Input::GetMouseButtonDown(b) || Input::GetMouseButtonUp(b);
-  MouseRaycast now{pos, SceneChanges::count(), DrawnFieldsPrint()};
+  MouseRaycast now{pos, SceneChanges::count(), FieldsPrint(FieldUse::Raycasts)};
   const auto& seen = lastMouseRaycast_;
   if (created || buttons || left.scrollDelta != Vector2() || !seen || seen->position != now.position ||
       seen->changes != now.changes || seen->fields != now.fields) {
