@@ -190,27 +190,30 @@ class WorldMatrices {
 
 // True when a mesh modifier reshaped the graphic.
 bool DrawItem(RenderDevice& d, const CanvasDrawItem& it, float height, WorldMatrices& world) {
-  auto* rt = it.graphic->rectTransform();
+  // The batch holds only graphics with a RectTransform.
+  auto* rt = static_cast<RectTransform*>(it.graphic->transform());
   ToScreen to{world.Of(rt), height};
   Rect r = rt->rect();
   auto clip = ClipOf(it, height);
-  if (auto* text = dynamic_cast<const Text*>(it.graphic)) {
-    DrawText(d, *text, it, to, r, clip);
-    return false;
-  }
   UIMesh mesh;
   const Texture* texture = nullptr;
+  // Images first: most graphics are.
   if (auto* img = dynamic_cast<const Image*>(it.graphic)) {
     BuildImage(mesh, *img, it, r, rt->pivot());
     if (img->activeSprite()) texture = img->activeSprite()->texture().get();
+  } else if (auto* text = dynamic_cast<const Text*>(it.graphic)) {
+    DrawText(d, *text, it, to, r, clip);
+    return false;
   } else if (auto* raw = dynamic_cast<const RawImage*>(it.graphic)) {
     AddSimple(mesh, r, raw->uvRect, it.color());
     texture = raw->texture.get();
   }
   bool modified = false;
-  for (MeshModifier* m : it.graphic->gameObject()->GetComponents<MeshModifier>()) {
-    auto* b = dynamic_cast<Behaviour*>(m);
-    if (!b || b->enabled()) Guard("ModifyMesh", [&] { m->ModifyMesh(mesh); }), modified = true;
+  if (MeshModifier::live() > 0) {
+    for (MeshModifier* m : it.graphic->gameObject()->GetComponents<MeshModifier>()) {
+      auto* b = dynamic_cast<Behaviour*>(m);
+      if (!b || b->enabled()) Guard("ModifyMesh", [&] { m->ModifyMesh(mesh); }), modified = true;
+    }
   }
   Submit(d, mesh, to, texture, IsGrey(*it.graphic), clip);
   return modified;
