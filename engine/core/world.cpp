@@ -162,6 +162,7 @@ void World::Reset() {
   pendingScene_.reset();
   dontDestroyScene_ = {nextScene_++, "DontDestroyOnLoad", {}};
   activeScene_ = NewScene("Untitled").handle;
+  SceneChanges::Mark();
 }
 
 }  // namespace Engine::Detail

@@ -54,6 +54,7 @@ class Canvas : public Behaviour {
   }
   WatchedFields watch_{this, AddSorting};
   WatchedFields hitWatch_{this, AddSorting, FieldUse::Raycasts};
+  WatchedFields batchWatch_{this, AddSorting, FieldUse::Batching};
 };
 
 }  // namespace Engine

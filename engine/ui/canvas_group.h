@@ -30,6 +30,11 @@ class CanvasGroup : public Behaviour {
   WatchedFields hitWatch_{
       this, [](const void* g, FieldHash& h) { h.Add(Of(g).blocksRaycasts), h.Add(Of(g).ignoreParentGroups); },
       FieldUse::Raycasts};
+  WatchedFields batchWatch_{this,
+                           [](const void* g, FieldHash& h) {
+                             h.Add(Of(g).alpha), h.Add(Of(g).blocksRaycasts), h.Add(Of(g).ignoreParentGroups);
+                           },
+                           FieldUse::Batching};
   WatchedFields interactionWatch_{
       this, [](const void* g, FieldHash& h) { h.Add(Of(g).interactable), h.Add(Of(g).ignoreParentGroups); },
       FieldUse::Interaction};

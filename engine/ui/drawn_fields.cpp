@@ -12,7 +12,7 @@ struct Entry {
 };
 
 std::vector<Entry>& Watched(FieldUse use) {
-  static std::vector<Entry> lists[3];
+  static std::vector<Entry> lists[4];
   return lists[int(use)];
 }
 

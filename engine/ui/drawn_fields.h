@@ -40,8 +40,9 @@ class FieldHash {
   uint64_t h_ = 0xcbf29ce484222325ull;
 };
 
-// What a watched field decides: the picture, what the pointer hits, which selectables respond.
-enum class FieldUse { Drawing, Raycasts, Interaction };
+// What a watched field decides: the picture, what the pointer hits, which selectables respond,
+// and which graphics the canvases hold in what order (with what group alpha).
+enum class FieldUse { Drawing, Raycasts, Interaction, Batching };
 
 class WatchedFields {
  public:
