@@ -4,6 +4,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/guard.h"
 #include "engine/core/routines.h"
+#include "engine/core/scene_changes.h"
 #include "engine/core/world.h"
 
 namespace Engine::Detail {
@@ -87,6 +88,7 @@ void World::DestroyObjectsNow(std::vector<GameObject*> roots) {
 
 // Takes one object of a destroyed tree out of the world; its memory waits for FlushGraveyard.
 void World::Retire(GameObject* go) {
+  SceneChanges::Mark();
   for (auto& c : go->components_) {
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
       if (b->routineCount_) Routines::StopAll(b, Routines::Kind::All);
@@ -108,6 +110,7 @@ void World::Retire(GameObject* go) {
 void World::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject();
   if (!c->alive() || !go) return;
+  SceneChanges::Mark();
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     DeliverDisable(b);
     if (b->routineCount_) Routines::StopAll(b, Routines::Kind::All);

@@ -5,6 +5,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/guard.h"
+#include "engine/core/scene_changes.h"
 #include "engine/core/registry.h"
 #include "engine/core/routines.h"
 #include "engine/core/scene_manager.h"
@@ -100,6 +101,7 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::Attach(std::unique_ptr<Component> owned) {
   Component* c = owned.get();
   c->gameObject_ = this;
+  SceneChanges::Mark();
   components_.push_back(std::move(owned));
   World::Get().Adopt(c);
   auto* b = dynamic_cast<Behaviour*>(c);
@@ -126,6 +128,7 @@ Component* GameObject::AddComponent(std::string_view typeName) {
 Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> owned) {
   Transform* old = transform_;
   Transform* t = owned.get();
+  SceneChanges::Mark();
   t->gameObject_ = this;
   t->localPosition_ = old->localPosition_;
   t->localRotation_ = old->localRotation_;

@@ -5,6 +5,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/guard.h"
+#include "engine/core/scene_changes.h"
 #include "engine/core/world.h"
 
 namespace Engine {
@@ -70,6 +71,7 @@ void MoveTo(std::vector<T*>& list, T* item, int index) {
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
+  SceneChanges::Mark();
   if (parent_) {
     MoveTo(parent_->children_, this, index);
     parent_->NotifyChildrenChanged();
@@ -94,6 +96,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 worldPos = position();
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();
+  SceneChanges::Mark();
   World& w = World::Get();
   GameObject* go = gameObject();
   Transform* old = parent_;
@@ -137,14 +140,17 @@ void Transform::NotifyChildrenChanged() {
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
+  if (!(localPosition_ == p)) SceneChanges::Mark();
   localPosition_ = p;
   OnLocalPlacementChanged();
 }
 void Transform::SetLocalRotation(Quaternion q) {
+  if (!(localRotation_ == q)) SceneChanges::Mark();
   localRotation_ = q;
   OnLocalPlacementChanged();
 }
 void Transform::SetLocalScale(Vector3 s) {
+  if (!(localScale_ == s)) SceneChanges::Mark();
   localScale_ = s;
   OnLocalPlacementChanged();
 }

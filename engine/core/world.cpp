@@ -5,6 +5,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/guard.h"
 #include "engine/core/routines.h"
+#include "engine/core/scene_changes.h"
 
 namespace Engine::Detail {
 
@@ -37,12 +38,14 @@ void World::Adopt(Component* c) {
 void World::DeliverEnable(Behaviour* b) {
   if (b->enableDelivered_) return;
   b->enableDelivered_ = true;
+  SceneChanges::Mark();
   GuardWith([&] { return "OnEnable of " + b->ToString(); }, [&] { b->OnEnable(); });
 }
 
 void World::DeliverDisable(Behaviour* b) {
   if (!b->enableDelivered_) return;
   b->enableDelivered_ = false;
+  SceneChanges::Mark();
   GuardWith([&] { return "OnDisable of " + b->ToString(); }, [&] { b->OnDisable(); });
   b->enabledSubscriptions_.clear();
 }
@@ -53,6 +56,7 @@ void World::UpdateActivity(GameObject* go) {
   Transform* p = go->transform_->parent_;
   bool want = go->activeSelf_ && !go->dying_ && (!p || p->gameObject()->activeInHierarchy_);
   if (want == go->activeInHierarchy_) return;
+  SceneChanges::Mark();
   go->activeInHierarchy_ = want;
   for (size_t i = 0; i < go->components_.size() && go->activeInHierarchy_ == want; ++i) {
     auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
@@ -158,6 +162,7 @@ void World::Reset() {
   pendingScene_.reset();
   dontDestroyScene_ = {nextScene_++, "DontDestroyOnLoad", {}};
   activeScene_ = NewScene("Untitled").handle;
+  SceneChanges::Mark();
 }
 
 }  // namespace Engine::Detail

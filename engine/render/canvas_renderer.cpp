@@ -188,29 +188,35 @@ class WorldMatrices {
   std::unordered_map<const Transform*, Matrix4x4> known_;
 };
 
-void DrawItem(RenderDevice& d, const CanvasDrawItem& it, float height, WorldMatrices& world) {
-  auto* rt = it.graphic->rectTransform();
+// True when a mesh modifier reshaped the graphic.
+bool DrawItem(RenderDevice& d, const CanvasDrawItem& it, float height, WorldMatrices& world) {
+  // The batch holds only graphics with a RectTransform.
+  auto* rt = static_cast<RectTransform*>(it.graphic->transform());
   ToScreen to{world.Of(rt), height};
   Rect r = rt->rect();
   auto clip = ClipOf(it, height);
-  if (auto* text = dynamic_cast<const Text*>(it.graphic)) {
-    DrawText(d, *text, it, to, r, clip);
-    return;
-  }
   UIMesh mesh;
   const Texture* texture = nullptr;
+  // Images first: most graphics are.
   if (auto* img = dynamic_cast<const Image*>(it.graphic)) {
     BuildImage(mesh, *img, it, r, rt->pivot());
     if (img->activeSprite()) texture = img->activeSprite()->texture().get();
+  } else if (auto* text = dynamic_cast<const Text*>(it.graphic)) {
+    DrawText(d, *text, it, to, r, clip);
+    return false;
   } else if (auto* raw = dynamic_cast<const RawImage*>(it.graphic)) {
     AddSimple(mesh, r, raw->uvRect, it.color());
     texture = raw->texture.get();
   }
-  for (MeshModifier* m : it.graphic->gameObject()->GetComponents<MeshModifier>()) {
-    auto* b = dynamic_cast<Behaviour*>(m);
-    if (!b || b->enabled()) Guard("ModifyMesh", [&] { m->ModifyMesh(mesh); });
+  bool modified = false;
+  if (MeshModifier::live() > 0) {
+    for (MeshModifier* m : it.graphic->gameObject()->GetComponents<MeshModifier>()) {
+      auto* b = dynamic_cast<Behaviour*>(m);
+      if (!b || b->enabled()) Guard("ModifyMesh", [&] { m->ModifyMesh(mesh); }), modified = true;
+    }
   }
   Submit(d, mesh, to, texture, IsGrey(*it.graphic), clip);
+  return modified;
 }
 
 }  // namespace
@@ -230,12 +236,14 @@ Vector2 MeasureText(const Text& t, float wrapWidth, TextShaper& shaper) {
   return {r.width, r.height};
 }
 
-void DrawCanvases(RenderDevice& device) {
+bool DrawCanvases(RenderDevice& device) {
   float height = float(device.height());
   WorldMatrices world;
+  bool modified = false;
   for (const CanvasBatch& b : CollectCanvasBatches())
-    for (const CanvasDrawItem& it : b.items) DrawItem(device, it, height, world);
+    for (const CanvasDrawItem& it : b.items) modified |= DrawItem(device, it, height, world);
   TrimLayoutCache();
+  return modified;
 }
 
 }  // namespace Engine

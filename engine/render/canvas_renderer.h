@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-void DrawCanvases(RenderDevice& device);
+// True when something drawn hangs on more than the watched fields (a mesh modifier's own state),
+// so the next frame must look again.
+bool DrawCanvases(RenderDevice& device);
 
 class Text;
 

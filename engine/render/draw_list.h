@@ -31,7 +31,9 @@ struct DrawCommand {
 class DrawList final : public RenderDevice {
  public:
   // Measures text with, and takes its size from, `target`; `sizeHint` commands are expected.
-  DrawList(RenderDevice& target, size_t sizeHint) : target_(target) { commands_.reserve(sizeHint); }
+  DrawList(RenderDevice& target, size_t sizeHint) : target_(target), width_(target.width()), height_(target.height()) {
+    commands_.reserve(sizeHint);
+  }
   size_t size() const { return commands_.size(); }
 
   // Drops the commands below the topmost opaque picture that covers the whole screen.
@@ -43,8 +45,9 @@ class DrawList final : public RenderDevice {
   bool empty() const { return commands_.empty(); }
   ClipRect screen() const { return {0, 0, width(), height()}; }
 
-  int width() const override { return target_.width(); }
-  int height() const override { return target_.height(); }
+  // The target's size when this frame was recorded.
+  int width() const override { return width_; }
+  int height() const override { return height_; }
   void Resize(int, int) override {}
   void BeginFrame(Color, const ClipRect&) override {}
   void DrawTriangles(const Texture* texture, bool grey, const std::vector<ScreenVertex>& vertices,
@@ -63,6 +66,7 @@ class DrawList final : public RenderDevice {
   // The same picture on the same pixels: `a` of this list and `b` of `other`.
   bool Same(const DrawCommand& a, const DrawList& other, const DrawCommand& b) const;
   RenderDevice& target_;
+  int width_, height_;
   std::vector<DrawCommand> commands_;
   std::vector<ScreenVertex> vertices_;
   std::vector<int> indices_;

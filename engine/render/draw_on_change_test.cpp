@@ -52,6 +52,7 @@ class DrawOnChange : public ::testing::Test {
     c->sortingOrder = 1;
     topCanvas_ = c;
     topSquare_ = Image(top, {20, 4}, {8, 8}, Color{0, 0, 1, 1});
+    groupOnLeft_ = left_->gameObject()->AddComponent<CanvasGroup>();
     world_.Step();
   }
   ::Engine::Image* Image(Transform* parent, Vector2 pos, Vector2 size, Color c) {
@@ -80,6 +81,7 @@ class DrawOnChange : public ::testing::Test {
   ::Engine::Image *background_ = nullptr, *left_ = nullptr, *right_ = nullptr, *topSquare_ = nullptr;
   Text* label_ = nullptr;
   Canvas* topCanvas_ = nullptr;
+  CanvasGroup* groupOnLeft_ = nullptr;
 };
 
 TEST_F(DrawOnChange, AFrameWithoutChangesDrawsNothing) {
@@ -113,6 +115,15 @@ const Change kChanges[] = {
        t.right_->fillMethod = ::Engine::Image::FillMethod::Radial360;
        t.right_->SetFillAmount(0.4f);
      }},
+    {"sprite", [](DrawOnChange& t) { t.right_->overrideSprite = Resources::Load<Sprite>("Sprites/3"); }},
+    {"tint", [](DrawOnChange& t) { t.left_->SetTint({0, 0, 0, 1}); }},
+    {"order", [](DrawOnChange& t) { t.left_->transform()->SetAsFirstSibling(); }},
+    {"disabled", [](DrawOnChange& t) { t.left_->SetEnabled(false); }},
+    {"fontSize", [](DrawOnChange& t) { t.label_->fontSize = 14; }},
+    {"alphaOfAGroup",
+     [](DrawOnChange& t) {
+       t.groupOnLeft_->alpha = 0.2f;
+     }},
     {"twoPlaces",
      [](DrawOnChange& t) {
        t.left_->color = Color::black();
@@ -144,6 +155,7 @@ TEST_F(DrawOnChange, AResizeAndAnAskedRedrawDrawTheWholeScreen) {
   world_.Step();
   EXPECT_EQ(Renderer::device().width(), 80);
   EXPECT_EQ(Renderer::drawnFrames(), drawn + 2);
+  ExpectSameAsFullRedraw("a new surface after the resize");
 }
 
 }  // namespace

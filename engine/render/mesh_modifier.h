@@ -15,8 +15,17 @@ namespace Engine {
 
 class MeshModifier {
  public:
-  virtual ~MeshModifier() = default;
+  MeshModifier() { ++live_; }
+  MeshModifier(const MeshModifier&) { ++live_; }
+  MeshModifier& operator=(const MeshModifier&) = default;
+  virtual ~MeshModifier() { --live_; }
   virtual void ModifyMesh(UIMesh& mesh) = 0;
+
+  // How many exist: while none does, the renderer asks no graphic for its modifiers.
+  static int live() { return live_; }
+
+ private:
+  static inline int live_ = 0;
 };
 
 }  // namespace Engine

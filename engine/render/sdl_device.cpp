@@ -246,7 +246,10 @@ class SdlDevice final : public RenderDevice {
     if (!SDL_IntersectRect(&dst, &area, &shown)) return true;
     if (batchTexture_ == textures_->White()) {
       SDL_SetRenderDrawColor(renderer_, a.color.r, a.color.g, a.color.b, a.color.a);
+      // An opaque fill is a plain store; blended, SDL works out every pixel.
+      if (a.color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(renderer_, &shown);
+      if (a.color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       return true;
     }
     int tw = 0, th = 0;

@@ -29,6 +29,7 @@ Surface Decode(const Texture& t) {
       break;
   }
   if (!raw) return nullptr;
+  if (raw->format->format == SDL_PIXELFORMAT_RGBA32 && t.source() != Texture::Source::Pixels) return Surface(raw);
   Surface rgba(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
   SDL_FreeSurface(raw);
   return rgba;

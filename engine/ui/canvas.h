@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/ui/drawn_fields.h"
 
 namespace Engine {
 
@@ -47,6 +48,13 @@ class Canvas : public Behaviour {
   void FitScreen();
 
   float scaleFactor_ = 1;
+  static void AddSorting(const void* self, FieldHash& h) {
+    auto* c = static_cast<const Canvas*>(self);
+    h.Add(c->overrideSorting), h.Add(c->sortingOrder), h.Add(c->sortingLayerID);
+  }
+  WatchedFields watch_{this, AddSorting};
+  WatchedFields hitWatch_{this, AddSorting, FieldUse::Raycasts};
+  WatchedFields batchWatch_{this, AddSorting, FieldUse::Batching};
 };
 
 }  // namespace Engine

@@ -1,10 +1,14 @@
 #include "engine/ui/canvas_batches.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_changes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/drawn_fields.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform_utility.h"
@@ -79,6 +83,12 @@ Color CanvasDrawItem::color() const {
 }
 
 std::vector<CanvasBatch> CollectCanvasBatches() {
+  // The walk's answer depends only on the tree, the placements and the groups' and canvases'
+  // fields: while those stay, the last answer stands (a graphic's own look is read when drawn).
+  static std::vector<CanvasBatch> last;
+  static std::optional<std::pair<uint64_t, uint64_t>> lastKey;
+  std::pair<uint64_t, uint64_t> key{SceneChanges::count(), FieldsPrint(FieldUse::Batching)};
+  if (lastKey == key) return last;
   std::vector<CanvasBatch> out;
   for (Canvas* canvas : Canvas::SortedCanvases()) {
     CanvasBatch b;
@@ -86,6 +96,8 @@ std::vector<CanvasBatch> CollectCanvasBatches() {
     Walk(canvas->transform(), ContextAbove(canvas), b);
     out.push_back(std::move(b));
   }
+  last = out;
+  lastKey = key;
   return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the canvases draw this frame, in drawing order: the renderer draws it front to back
 // of the list, the raycast walks it backwards. Pointers are valid until the hierarchy changes;
-// collect again each frame.
+// collect again each frame (cheap while the tree, the placements and the groups stay as they were:
+// the last walk's answer is handed out again).
 //   for (const CanvasBatch& b : CollectCanvasBatches())
 //     for (const CanvasDrawItem& it : b.items) Draw(it.graphic, it.color(), it.clipped ? &it.clip : nullptr);
 #include <vector>

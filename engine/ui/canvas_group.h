@@ -6,6 +6,7 @@
 //   ignoreParentGroups  groups above this one stop counting here
 // Groups nest: alphas multiply, the flags must hold at every level.
 #include "engine/core/component.h"
+#include "engine/ui/drawn_fields.h"
 
 namespace Engine {
 
@@ -22,6 +23,21 @@ class CanvasGroup : public Behaviour {
   static float AlphaAt(const GameObject* go);
   static bool AllowsInteraction(const GameObject* go);
   static bool AllowsRaycasts(const GameObject* go);
+
+ private:
+  static const CanvasGroup& Of(const void* self) { return *static_cast<const CanvasGroup*>(self); }
+  WatchedFields watch_{this, [](const void* g, FieldHash& h) { h.Add(Of(g).alpha), h.Add(Of(g).ignoreParentGroups); }};
+  WatchedFields hitWatch_{
+      this, [](const void* g, FieldHash& h) { h.Add(Of(g).blocksRaycasts), h.Add(Of(g).ignoreParentGroups); },
+      FieldUse::Raycasts};
+  WatchedFields batchWatch_{this,
+                           [](const void* g, FieldHash& h) {
+                             h.Add(Of(g).alpha), h.Add(Of(g).blocksRaycasts), h.Add(Of(g).ignoreParentGroups);
+                           },
+                           FieldUse::Batching};
+  WatchedFields interactionWatch_{
+      this, [](const void* g, FieldHash& h) { h.Add(Of(g).interactable), h.Add(Of(g).ignoreParentGroups); },
+      FieldUse::Interaction};
 };
 
 }  // namespace Engine

@@ -266,6 +266,30 @@ TEST_F(EventSystemTest, MouseHoversAndClicksWithoutExit) {
   EXPECT_EQ(log, (Log{"Box enter", "Box down", "Box up", "Box click", "Box exit"}));
 }
 
+// The pointer's last hit is kept while nothing moves; each kind of change under a still mouse
+// must still be seen.
+TEST_F(EventSystemTest, AStillMouseSeesTheSceneChangeUnderIt) {
+  using Change = std::pair<const char*, void (*)(GameObject* box)>;
+  const Change changes[] = {
+      {"moved", [](GameObject* box) { box->GetComponent<RectTransform>()->SetAnchoredPosition({300, 0}); }},
+      {"no target", [](GameObject* box) { box->GetComponent<Image>()->raycastTarget = false; }},
+      {"covered", [](GameObject* box) { Box("Cover", box->transform()->parent(), {0, 0}, {200, 200}); }},
+      {"group", [](GameObject* box) { box->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
+  };
+  for (const auto& [what, change] : changes) {
+    GameObject* box = Box("Box", root(), {0, 0}, {100, 100});
+    Probe(box);
+    InputScript().MouseMove(0, Centre(box)).Play();
+    world.Step(3);
+    change(box);
+    world.Step(2);
+    EXPECT_EQ(log, (Log{"Box enter", "Box exit"})) << what;
+    Object::DestroyImmediate(box);
+    if (Transform* cover = root()->Find("Cover")) Object::DestroyImmediate(cover->gameObject());
+    log.clear();
+  }
+}
+
 TEST_F(EventSystemTest, WheelPinchFingersPressNothing) {
   GameObject* box = Box("Box", root(), {0, 0}, {720, 1280});
   Probe(box);

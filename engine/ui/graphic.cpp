@@ -34,4 +34,11 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
 
 void Graphic::Awake() { EnsureRectTransform(gameObject()); }
 
+void Graphic::AddDrawnFields(FieldHash& h) const {
+  h.Add(color);
+  h.Add(tint_);
+  h.Add(material.get());
+  if (material) h.Add(material->shaderName());
+}
+
 }  // namespace Engine

@@ -11,6 +11,7 @@
 #include "engine/assets/material.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/ui/drawn_fields.h"
 
 namespace Engine {
 
@@ -39,9 +40,14 @@ class Graphic : public Behaviour {
 
  protected:
   void Awake() override;
+  // Adds every field the picture depends on; a subclass adds its own after calling this.
+  virtual void AddDrawnFields(FieldHash& h) const;
 
  private:
   Color tint_ = Color::white();
+  WatchedFields watch_{this, [](const void* g, FieldHash& h) { static_cast<const Graphic*>(g)->AddDrawnFields(h); }};
+  WatchedFields hitWatch_{
+      this, [](const void* g, FieldHash& h) { h.Add(static_cast<const Graphic*>(g)->raycastTarget); }, FieldUse::Raycasts};
 };
 
 // The RectTransform of an object, replacing its plain transform when it has none.

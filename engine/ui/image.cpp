@@ -39,4 +39,18 @@ void Image::SetNativeSize() {
   rt->SetSizeDelta(s->rect().size() * scale);
 }
 
+void Image::AddDrawnFields(FieldHash& h) const {
+  Graphic::AddDrawnFields(h);
+  const std::shared_ptr<Sprite>& s = activeSprite();
+  h.Add(s.get());
+  if (s && s->texture()) h.Add(s->texture()->version());
+  h.Add(type);
+  h.Add(preserveAspect);
+  h.Add(fillCenter);
+  h.Add(fillMethod);
+  h.Add(fillOrigin);
+  h.Add(fillClockwise);
+  h.Add(fillAmount_);
+}
+
 }  // namespace Engine

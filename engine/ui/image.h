@@ -38,6 +38,9 @@ class Image : public Graphic {
   // The sprite's size in pixels (at the canvas's reference pixels per unit); anchors meet.
   void SetNativeSize() override;
 
+ protected:
+  void AddDrawnFields(FieldHash& h) const override;
+
  private:
   float fillAmount_ = 1;
 };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/scene_changes.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/drawn_fields.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/execute_events.h"
 
@@ -98,7 +100,15 @@ void PointerInput::ProcessMouse() {
   left.position = pos;
   left.scrollDelta = Input::mouseScrollDelta();
   left.button = PointerEventData::InputButton::Left;
-  Raycast(left);
+  bool buttons = false;
+  for (int b = 0; b < 3; ++b) buttons = buttons || Input::GetMouseButtonDown(b) || Input::GetMouseButtonUp(b);
+  MouseRaycast now{pos, SceneChanges::count(), FieldsPrint(FieldUse::Raycasts)};
+  const auto& seen = lastMouseRaycast_;
+  if (created || buttons || left.scrollDelta != Vector2() || !seen || seen->position != now.position ||
+      seen->changes != now.changes || seen->fields != now.fields) {
+    Raycast(left);
+    lastMouseRaycast_ = now;
+  }
   if (left.scrollDelta != Vector2())
     ExecuteEvents::ExecuteHierarchy(left.pointerCurrentRaycast.gameObject.get(), left, ExecuteEvents::scrollHandler);
   for (int b = 0; b < 3; ++b) {

@@ -2,6 +2,7 @@
 // Internal to engine/ui: the pointer handling of an EventSystem, one record per pointer.
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/ui/event_data.h"
 
@@ -30,6 +31,13 @@ class PointerInput {
 
   EventSystem& es_;
   std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+  // Where the mouse's last raycast was made and what the scene was then: while none of it moves,
+  // its hit stands, and an idle frame walks no canvas.
+  struct MouseRaycast {
+    Vector2 position;
+    uint64_t changes = 0, fields = 0;
+  };
+  std::optional<MouseRaycast> lastMouseRaycast_;
 };
 
 }  // namespace Engine

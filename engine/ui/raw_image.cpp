@@ -17,4 +17,11 @@ void RawImage::SetNativeSize() {
   rt->SetSizeDelta({texture->width() * uvRect.width, texture->height() * uvRect.height});
 }
 
+void RawImage::AddDrawnFields(FieldHash& h) const {
+  Graphic::AddDrawnFields(h);
+  h.Add(texture.get());
+  if (texture) h.Add(texture->version());
+  h.Add(uvRect);
+}
+
 }  // namespace Engine

@@ -14,6 +14,9 @@ class RawImage : public Graphic {
 
   // The texture's size in pixels times the uv rect's; anchors meet.
   void SetNativeSize() override;
+
+ protected:
+  void AddDrawnFields(FieldHash& h) const override;
 };
 
 }  // namespace Engine

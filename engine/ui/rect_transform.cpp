@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
+#include "engine/core/scene_changes.h"
 
 namespace Engine {
 namespace {
@@ -101,6 +102,7 @@ void RectTransform::Apply() {
     applying_ = false;
   }
   lastLocal_ = Vector2(wanted);
+  if (old != rect_) SceneChanges::Mark();
   if (old.size() != rect_.size()) PendingNotices().pending.emplace_back(gameObject());
   if (old != rect_)
     for (RectTransform* c : children)

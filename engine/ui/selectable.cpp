@@ -4,7 +4,10 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_changes.h"
+#include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/drawn_fields.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -83,6 +86,28 @@ void Selectable::SetInteractable(bool on) {
   interactable_ = on;
   if (!on && hasSelection_ && EventSystem::current()) EventSystem::current()->SetSelectedGameObject(nullptr);
   if (enabled() && gameObject()->activeInHierarchy()) ShowState(false);
+}
+
+namespace {
+
+// The groups' interaction fields, folded once a frame for all selectables; a change later in the
+// frame is seen the next one.
+uint64_t InteractionPrint() {
+  static int64_t frame = -1;
+  static uint64_t print = 0;
+  if (Time::frameCount() != frame) frame = Time::frameCount(), print = FieldsPrint(FieldUse::Interaction);
+  return print;
+}
+
+}  // namespace
+
+void Selectable::LateUpdate() {
+  uint64_t tree = SceneChanges::count(), groups = InteractionPrint();
+  if (groupsChecked_ && tree == treeSeen_ && groups == groupsSeen_) return;
+  ShowState(false);
+  groupsChecked_ = true;
+  treeSeen_ = tree;
+  groupsSeen_ = groups;
 }
 
 bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }

@@ -10,6 +10,7 @@
 // sprite (SpriteSwap: the state's sprite from `spriteState` on an Image, the image's own sprite
 // when Normal or unset). A press selects it.
 //   button->SetInteractable(false);
+#include <cstdint>
 #include <memory>
 
 #include "engine/assets/sprite.h"
@@ -89,8 +90,9 @@ class Selectable : public Behaviour,
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  // Canvas groups above may change at any time: the shown state follows each frame.
-  void LateUpdate() override { ShowState(false); }
+  // Canvas groups above may change at any time: the shown state follows them, looked at again
+  // only after the tree or a group's interaction fields changed.
+  void LateUpdate() override;
 
   void ShowState(bool force);
 
@@ -100,6 +102,8 @@ class Selectable : public Behaviour,
   bool pointerDown_ = false;
   bool hasSelection_ = false;
   SelectionState shown_ = SelectionState::Normal;
+  bool groupsChecked_ = false;
+  uint64_t treeSeen_ = 0, groupsSeen_ = 0;
 };
 
 }  // namespace Engine

@@ -57,4 +57,17 @@ float Text::preferredHeight() const {
   return m(*this, wrap).y;
 }
 
+void Text::AddDrawnFields(FieldHash& h) const {
+  Graphic::AddDrawnFields(h);
+  h.Add(text);
+  h.Add(font.get());
+  h.Add(fontSize);
+  h.Add(fontStyle);
+  h.Add(lineSpacing);
+  h.Add(supportRichText);
+  h.Add(alignment);
+  h.Add(horizontalOverflow);
+  h.Add(verticalOverflow);
+}
+
 }  // namespace Engine

@@ -43,6 +43,9 @@ class Text : public Graphic {
   // Width on unbroken lines; height wrapped at the rect's width (when wrapping).
   float preferredWidth() const;
   float preferredHeight() const;
+
+ protected:
+  void AddDrawnFields(FieldHash& h) const override;
 };
 
 }  // namespace Engine
