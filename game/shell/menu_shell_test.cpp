@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "backend/update/update_manager.h"
 #include "client/client.h"
 #include "client/utility.h"
+#include "engine/platform/step_until.h"
+#include "engine/platform/web_request.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/crypto/player_prefs_aes.h"
@@ -21,6 +24,7 @@
 #include "game/shell/menu_shell_test_support.h"
 #include "game/shell/mod_menu.h"
 #include "native/desktop.h"
+#include "testsupport/test_server.h"
 #include "ui/presentation/common_tip.h"
 
 namespace {
@@ -275,29 +279,41 @@ TEST_F(MenuShell, TheBackKeyActsOncePerPress) {
 }
 
 TEST_F(MenuShell, UpdatesAreAskedAfterStartUpThenOnResumeAtMostEveryThreeHours) {
+  TestSupport::TestServer server(TestSupport::TestServer::Tls::Trusted);
+  Engine::WebRequest::SetCaFile(TestSupport::TestServer::CaFile());
+  server.On("/api/update/check", TestSupport::Reply::Text(R"({"P": {"Type": 0}})"));
+  // The update check goes to the game-service backend's address, here the loopback server.
+  setenv("ZY_GAMECENTER_BASE_URL", server.Url("").c_str(), 1);
   ASSERT_TRUE(w.Start());
   // Switched off, as the start-up leaves it, the check after start-up answers nothing.
   w.world.Step();
   EXPECT_EQ(ModMenu::passUpdateTime, 0);
-  ZyPlugin::Update::UpdateManager::Ins()->isEnable = true;  // switched on it answers "nothing to do"
+  auto* updater = ZyPlugin::Update::UpdateManager::Ins();
+  updater->Init(Client::Ins()->Config->VersionCode, true);
   ModMenu::Ins()->CheckUpdateIfNeed();
-  w.world.Step();
+  ASSERT_TRUE(TestSupport::StepUntil(w.world, [] { return ModMenu::passUpdateTime != 0; }));
   int64_t first = ModMenu::passUpdateTime;
-  EXPECT_NE(first, 0);
 
   struct Case {
     double later;  // seconds after the first check
     bool asks;
   };
   double elapsed = 0;
+  size_t checks = 1;
   for (Case c : {Case{3600, false}, Case{10800, false}, Case{10801, true}}) {
     w.world.clock().Advance(c.later - elapsed);
     elapsed = c.later;
     Engine::Application::SetPaused(true);
     Engine::Application::SetPaused(false);
+    if (c.asks) {
+      ++checks;
+      EXPECT_TRUE(TestSupport::StepUntil(w.world, [&] { return ModMenu::passUpdateTime != first; })) << c.later;
+    }
     w.world.Step();
+    EXPECT_EQ(server.Requests("/api/update/check").size(), checks) << c.later;
     EXPECT_EQ(ModMenu::passUpdateTime != first, c.asks) << c.later;
   }
+  Engine::WebRequest::SetCaFile("");
 }
 
 }  // namespace
