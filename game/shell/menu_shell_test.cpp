@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "backend/update/update_manager.h"
 #include "client/client.h"
 #include "client/utility.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/platform/step_until.h"
 #include "engine/platform/web_request.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/crypto/md5_util.h"
 #include "foundation/crypto/player_prefs_aes.h"
 #include "foundation/localization/localization.h"
 #include "game/records/ui_best_time.h"
@@ -313,6 +318,46 @@ TEST_F(MenuShell, UpdatesAreAskedAfterStartUpThenOnResumeAtMostEveryThreeHours) 
     EXPECT_EQ(server.Requests("/api/update/check").size(), checks) << c.later;
     EXPECT_EQ(ModMenu::passUpdateTime != first, c.asks) << c.later;
   }
+  Engine::WebRequest::SetCaFile("");
+}
+
+TEST_F(MenuShell, ADownloadedTextTableShowsAfterThePatchRestart) {
+  std::ifstream in(std::string(ZY_SOURCE_DIR) + "/resources/en/UIPrefabText.json", std::ios::binary);
+  std::string table((std::istreambuf_iterator<char>(in)), {});
+  const std::string easy = R"("MainGameBoard_BG_Button_Easy_Button_Right_Text": "Easy")";
+  ASSERT_NE(table.find(easy), std::string::npos);
+  table.replace(table.find(easy), easy.size(), R"("MainGameBoard_BG_Button_Easy_Button_Right_Text": "Easy, patched")");
+  Engine::BundleWriter bundle;
+  bundle.Add("en/UIPrefabText.json", table);
+  std::string bytes = bundle.Bytes();
+
+  TestSupport::TestServer server(TestSupport::TestServer::Tls::Trusted);
+  Engine::WebRequest::SetCaFile(TestSupport::TestServer::CaFile());
+  std::string patches = R"({"en_!_UIPrefabText": {"Version": 1, "Size": 1, "MD5": ")" +
+                        ZyPlugin::Security::MD5Util::GetMD5(bytes) + R"("}})";
+  std::string url = server.Url("/PatchDownload/{0}-{1}");
+  auto checks = std::make_shared<int>(0);
+  server.On("/api/update/check", [=](const TestSupport::RecordedRequest&) {
+    int type = (*checks)++ == 0 ? 2 : 0;
+    return TestSupport::Reply::Text(R"({"P": {"Type": )" + std::to_string(type) +
+                                    R"(, "PatchVersion": 4, "URL": ")" + url + R"(", "Patches": )" + patches + "}}");
+  });
+  server.On("/PatchDownload/en_!_UIPrefabText-1", TestSupport::Reply::Text(bytes));
+  setenv("ZY_GAMECENTER_BASE_URL", server.Url("").c_str(), 1);
+  ASSERT_TRUE(w.Start());
+  EXPECT_EQ(TextAt(w.Menu(), "BG/Button_Easy/Button_Right/Text"), "Easy");
+  Engine::Ref<ModMenu> before = ModMenu::Ins();
+  ZyPlugin::Update::UpdateManager::Ins()->Init(Client::Ins()->Config->VersionCode, true);
+  ModMenu::Ins()->CheckUpdateIfNeed();
+  auto shown = [] {
+    Engine::Transform* t = MainGameBoard::Ins() ? MainGameBoard::Ins()->transform()->Find("BG/Button_Easy/Button_Right/Text") : nullptr;
+    Engine::Text* text = t ? t->gameObject()->GetComponent<Engine::Text>() : nullptr;
+    return text && text->text == "Easy, patched";
+  };
+  ASSERT_TRUE(TestSupport::StepUntil(w.world, shown));
+  EXPECT_FALSE(before) << "the menu shell restarted";
+  EXPECT_EQ(*checks, 2);
+  EXPECT_EQ(ZyPlugin::Update::UpdateManager::Ins()->PatchVersionCode(), 4);
   Engine::WebRequest::SetCaFile("");
 }
 
