@@ -161,6 +161,8 @@ class TestWsServer::Impl {
   void Accept() {
     acceptor_.async_accept([self = this](beast::error_code ec, tcp::socket socket) {
       if (ec) return;
+      beast::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);  // small frames go out at once
       if (self->stall_) self->stalled_.push_back(std::move(socket));
       else if (self->ssl_) self->Upgrade<websocket::stream<beast::ssl_stream<beast::tcp_stream>>>(std::move(socket));
       else self->Upgrade<websocket::stream<beast::tcp_stream>>(std::move(socket));

@@ -153,6 +153,8 @@ class Conn final : public WsSocket::Impl {
       lowest.expires_after(std::chrono::seconds(30));
       lowest.async_connect(results, [self](beast::error_code ec, const tcp::endpoint&) {
         if (ec || self->closing_) return self->Closed();
+        beast::error_code ignored;
+        beast::get_lowest_layer(self->ws_).socket().set_option(tcp::no_delay(true), ignored);  // small frames at once
         self->AfterConnect();
       });
     });
