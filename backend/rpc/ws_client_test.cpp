@@ -279,6 +279,32 @@ TEST_F(RpcTest, SwitchingOffAnswersWhatWaits) {
   for (const auto& a : answers.got) EXPECT_EQ(a, std::string("err:") + WsClient::ERR_OFFLINE + ":net");
 }
 
+TEST_F(RpcTest, AStalledUpgradeOrAnUntrustedCertificateNeverOpens) {
+  Make();
+  server->StallUpgrade(true);
+  client->Connect();
+  client->Req("A.B", nullptr, answers.Cb());
+  EXPECT_EQ(answers.got, Strings{std::string("err:") + WsClient::ERR_OFFLINE + ":net"}) << "not open yet";
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  world.Step();
+  client->Close();
+  ASSERT_TRUE(Until([&] { return closed == 1; }));
+  EXPECT_EQ(connected, 0);
+  server->StallUpgrade(false);
+  Open();
+
+  TestWsServer secure(TestWsServer::Tls::Trusted);
+  Engine::WebRequest::SetCaFile("/nonexistent-ca.pem");  // the test CA is not trusted now
+  client->Close();
+  client->URL = secure.Url("/");
+  client->WriteLog = true;
+  client->Connect();
+  ASSERT_TRUE(Until([&] { return closed == 3; }));
+  EXPECT_TRUE(world.log().Contains("[WS] 连接失败"));
+  EXPECT_EQ(connected, 1);
+  EXPECT_EQ(secure.Connections(), 0u);
+}
+
 struct Room {
   Strings seen;
   void Join(RPCReq& r) { seen.push_back("Join:" + r.Action); }
