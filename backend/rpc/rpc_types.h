@@ -16,6 +16,7 @@ using Data::Json::JToken;
 
 struct RPCReq;
 struct RPCResp;
+// A handler that answers later keeps a copy of the request and calls RetSuccess/RetError on it.
 using OnRPCReq = std::function<void(RPCReq& req)>;
 using OnRPCResp = std::function<void(RPCResp& resp)>;
 

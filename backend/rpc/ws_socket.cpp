@@ -75,7 +75,10 @@ class WsSocket::Impl : public std::enable_shared_from_this<WsSocket::Impl> {
   virtual void DoWrite() = 0;
 
   void Send(std::string text) {
-    asio::post(io_, [self = shared_from_this(), text = std::move(text)]() mutable {
+    // Weak: a handler left in a finished context must not keep the connection alive.
+    asio::post(io_, [weak = weak_from_this(), text = std::move(text)]() mutable {
+      auto self = weak.lock();
+      if (!self) return;
       self->queue_.push_back(std::move(text));
       if (self->queue_.size() == 1 && self->open_) self->DoWrite();
     });
@@ -85,7 +88,9 @@ class WsSocket::Impl : public std::enable_shared_from_this<WsSocket::Impl> {
       std::lock_guard lock(mutex_);
       events_ = {};
     }
-    asio::post(io_, [self = shared_from_this()] { self->DoClose(); });
+    asio::post(io_, [weak = weak_from_this()] {
+      if (auto self = weak.lock()) self->DoClose();
+    });
   }
   void Run(const WsUrl& url) {
     Start(url);

@@ -58,7 +58,10 @@ std::string UpdateManager::Full_Index_File_Path() { return ResManager::FullDownl
 
 void UpdateManager::Init(int versionCode, bool enable) {
   isEnable = enable;
-  if (!enable) return;
+  if (!enable) {
+    _patchIndexLocal.reset();  // switched off there is no local index: the patch level reads -1
+    return;
+  }
   VersionCode = versionCode;
   _patchIndexLocal.reset();
   if (auto file = UResources::ReqFile(INDEX_FILE_NAME)) {

@@ -156,6 +156,10 @@ TEST_F(UpdateTest, SwitchedOffNothingIsAskedAndThePatchLevelIsMinusOne) {
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_EQ(UpdateManager::Ins()->PatchVersionCode(), -1);
   EXPECT_TRUE(fs::exists(Dir() + ".patchIndex"));
+  Start();
+  EXPECT_EQ(UpdateManager::Ins()->PatchVersionCode(), 1);
+  UpdateManager::Ins()->Init(13, false);
+  EXPECT_EQ(UpdateManager::Ins()->PatchVersionCode(), -1);
 }
 
 TEST_F(UpdateTest, APatchRoundDownloadsDeletesRecordsAndEndsInAPassingVerify) {
