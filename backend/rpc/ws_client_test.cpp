@@ -305,6 +305,19 @@ TEST_F(RpcTest, AStalledUpgradeOrAnUntrustedCertificateNeverOpens) {
   EXPECT_EQ(secure.Connections(), 0u);
 }
 
+TEST_F(RpcTest, ALongQueueFailsInALoopWhenTheLinkDrops) {
+  Make();
+  server->On("Slow.A", {.action = WsReply::Action::Silent});
+  Open();
+  constexpr int kQueued = 50000;  // deep enough to overflow the stack if each failure recursed
+  for (int i = 0; i <= kQueued; ++i) client->Req("Slow.A", nullptr, answers.Cb());
+  ASSERT_TRUE(server->WaitForFrames(0, 1));
+  client->URL = "ws://127.0.0.1:1/";  // the attempt the first failure starts cannot open
+  server->Drop(0);
+  ASSERT_TRUE(Until([&] { return answers.got.size() == size_t(kQueued) + 1; }));
+  EXPECT_EQ(answers.got.back(), std::string("err:") + WsClient::ERR_OFFLINE + ":net");
+}
+
 struct Room {
   Strings seen;
   void Join(RPCReq& r) { seen.push_back("Join:" + r.Action); }
