@@ -68,11 +68,12 @@ class RpcTest : public ::testing::Test {
     world.Step();
   }
 
-  Engine::TestWorld world;
   std::unique_ptr<TestWsServer> server;
-  WsClient* client = nullptr;
   int connected = 0, closed = 0;
   Answers answers;
+  // Last, so it goes first: the client's answers at its destruction still find the fields above.
+  Engine::TestWorld world;
+  WsClient* client = nullptr;
 };
 
 class RpcLinks : public RpcTest, public ::testing::WithParamInterface<Link> {};
