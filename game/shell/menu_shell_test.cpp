@@ -357,7 +357,7 @@ TEST_F(MenuShell, ADownloadedTextTableShowsAfterThePatchRestart) {
   ASSERT_TRUE(TestSupport::StepUntil(w.world, shown));
   EXPECT_FALSE(before) << "the menu shell restarted";
   EXPECT_EQ(*checks, 2);
-  EXPECT_EQ(ZyPlugin::Update::UpdateManager::Ins()->PatchVersionCode(), 4);
+  EXPECT_EQ(ZyPlugin::Update::UpdateManager::Ins()->PatchVersionCode(), -1) << "the new shell starts it switched off";
   Engine::WebRequest::SetCaFile("");
 }
 
