@@ -23,13 +23,15 @@ void HttpManager::OnDestroy() {
   if (_ins == this) _ins = nullptr;
 }
 
-void HttpManager::Get(std::string url, OnHttpResponse onResponse, OnProgress onProgress, float TimeOut) {
-  Enqueue(Engine::WebRequest::Get(std::move(url)), std::move(onResponse), std::move(onProgress), TimeOut);
+void HttpManager::Get(std::string url, OnHttpResponse onResponse, OnProgress onProgress, float TimeOut,
+                      Engine::WebRequestOptions options) {
+  Enqueue(Engine::WebRequest::Get(std::move(url), std::move(options)), std::move(onResponse), std::move(onProgress),
+          TimeOut);
 }
 
 void HttpManager::Post(std::string url, const Engine::WebForm& form, OnHttpResponse onResponse, OnProgress onProgress,
-                       float timeOut) {
-  Enqueue(Engine::WebRequest::Post(std::move(url), form), std::move(onResponse), std::move(onProgress), timeOut);
+                       float timeOut, Engine::WebRequestOptions options) {
+  Enqueue(Engine::WebRequest::Post(std::move(url), form, std::move(options)), std::move(onResponse), std::move(onProgress), timeOut);
 }
 
 void HttpManager::SimpleGet(std::string url, OnHttpResponse onResponse, OnProgress onProgress) {

@@ -39,9 +39,11 @@ class HttpManager : public Engine::Behaviour {
   static HttpManager* ins();
 
   // Each starts its request at once. Callbacks may be null.
-  static void Get(std::string url, OnHttpResponse onResponse, OnProgress onProgress, float TimeOut);
+  // `options` go to the transfer (its connect and idle time-outs, headers).
+  static void Get(std::string url, OnHttpResponse onResponse, OnProgress onProgress, float TimeOut,
+                  Engine::WebRequestOptions options = {});
   static void Post(std::string url, const Engine::WebForm& form, OnHttpResponse onResponse, OnProgress onProgress,
-                   float timeOut);
+                   float timeOut, Engine::WebRequestOptions options = {});
   static void SimpleGet(std::string url, OnHttpResponse onResponse, OnProgress onProgress = nullptr);
   static void SimplePost(std::string url, const Engine::WebForm& form, OnHttpResponse onResponse,
                          OnProgress onProgress = nullptr);

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "backend/update/update_manager.h"
 #include "client/client.h"
 #include "client/utility.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/platform/step_until.h"
+#include "engine/platform/web_request.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/crypto/md5_util.h"
 #include "foundation/crypto/player_prefs_aes.h"
 #include "foundation/localization/localization.h"
 #include "game/records/ui_best_time.h"
@@ -21,6 +29,7 @@
 #include "game/shell/menu_shell_test_support.h"
 #include "game/shell/mod_menu.h"
 #include "native/desktop.h"
+#include "testsupport/test_server.h"
 #include "ui/presentation/common_tip.h"
 
 namespace {
@@ -275,29 +284,81 @@ TEST_F(MenuShell, TheBackKeyActsOncePerPress) {
 }
 
 TEST_F(MenuShell, UpdatesAreAskedAfterStartUpThenOnResumeAtMostEveryThreeHours) {
+  TestSupport::TestServer server(TestSupport::TestServer::Tls::Trusted);
+  Engine::WebRequest::SetCaFile(TestSupport::TestServer::CaFile());
+  server.On("/api/update/check", TestSupport::Reply::Text(R"({"P": {"Type": 0}})"));
+  // The update check goes to the game-service backend's address, here the loopback server.
+  setenv("ZY_GAMECENTER_BASE_URL", server.Url("").c_str(), 1);
   ASSERT_TRUE(w.Start());
   // Switched off, as the start-up leaves it, the check after start-up answers nothing.
   w.world.Step();
   EXPECT_EQ(ModMenu::passUpdateTime, 0);
-  ZyPlugin::Update::UpdateManager::Ins()->isEnable = true;  // switched on it answers "nothing to do"
+  auto* updater = ZyPlugin::Update::UpdateManager::Ins();
+  updater->Init(Client::Ins()->Config->VersionCode, true);
   ModMenu::Ins()->CheckUpdateIfNeed();
-  w.world.Step();
+  ASSERT_TRUE(TestSupport::StepUntil(w.world, [] { return ModMenu::passUpdateTime != 0; }));
   int64_t first = ModMenu::passUpdateTime;
-  EXPECT_NE(first, 0);
 
   struct Case {
     double later;  // seconds after the first check
     bool asks;
   };
   double elapsed = 0;
+  size_t checks = 1;
   for (Case c : {Case{3600, false}, Case{10800, false}, Case{10801, true}}) {
     w.world.clock().Advance(c.later - elapsed);
     elapsed = c.later;
     Engine::Application::SetPaused(true);
     Engine::Application::SetPaused(false);
+    if (c.asks) {
+      ++checks;
+      EXPECT_TRUE(TestSupport::StepUntil(w.world, [&] { return ModMenu::passUpdateTime != first; })) << c.later;
+    }
     w.world.Step();
+    EXPECT_EQ(server.Requests("/api/update/check").size(), checks) << c.later;
     EXPECT_EQ(ModMenu::passUpdateTime != first, c.asks) << c.later;
   }
+  Engine::WebRequest::SetCaFile("");
+}
+
+TEST_F(MenuShell, ADownloadedTextTableShowsAfterThePatchRestart) {
+  std::ifstream in(std::string(ZY_SOURCE_DIR) + "/resources/en/UIPrefabText.json", std::ios::binary);
+  std::string table((std::istreambuf_iterator<char>(in)), {});
+  const std::string easy = R"("MainGameBoard_BG_Button_Easy_Button_Right_Text": "Easy")";
+  ASSERT_NE(table.find(easy), std::string::npos);
+  table.replace(table.find(easy), easy.size(), R"("MainGameBoard_BG_Button_Easy_Button_Right_Text": "Easy, patched")");
+  Engine::BundleWriter bundle;
+  bundle.Add("en/UIPrefabText.json", table);
+  std::string bytes = bundle.Bytes();
+
+  TestSupport::TestServer server(TestSupport::TestServer::Tls::Trusted);
+  Engine::WebRequest::SetCaFile(TestSupport::TestServer::CaFile());
+  std::string patches = R"({"en_!_UIPrefabText": {"Version": 1, "Size": 1, "MD5": ")" +
+                        ZyPlugin::Security::MD5Util::GetMD5(bytes) + R"("}})";
+  std::string url = server.Url("/PatchDownload/{0}-{1}");
+  auto checks = std::make_shared<int>(0);
+  server.On("/api/update/check", [=](const TestSupport::RecordedRequest&) {
+    int type = (*checks)++ == 0 ? 2 : 0;
+    return TestSupport::Reply::Text(R"({"P": {"Type": )" + std::to_string(type) +
+                                    R"(, "PatchVersion": 4, "URL": ")" + url + R"(", "Patches": )" + patches + "}}");
+  });
+  server.On("/PatchDownload/en_!_UIPrefabText-1", TestSupport::Reply::Text(bytes));
+  setenv("ZY_GAMECENTER_BASE_URL", server.Url("").c_str(), 1);
+  ASSERT_TRUE(w.Start());
+  EXPECT_EQ(TextAt(w.Menu(), "BG/Button_Easy/Button_Right/Text"), "Easy");
+  Engine::Ref<ModMenu> before = ModMenu::Ins();
+  ZyPlugin::Update::UpdateManager::Ins()->Init(Client::Ins()->Config->VersionCode, true);
+  ModMenu::Ins()->CheckUpdateIfNeed();
+  auto shown = [] {
+    Engine::Transform* t = MainGameBoard::Ins() ? MainGameBoard::Ins()->transform()->Find("BG/Button_Easy/Button_Right/Text") : nullptr;
+    Engine::Text* text = t ? t->gameObject()->GetComponent<Engine::Text>() : nullptr;
+    return text && text->text == "Easy, patched";
+  };
+  ASSERT_TRUE(TestSupport::StepUntil(w.world, shown));
+  EXPECT_FALSE(before) << "the menu shell restarted";
+  EXPECT_EQ(*checks, 2);
+  EXPECT_EQ(ZyPlugin::Update::UpdateManager::Ins()->PatchVersionCode(), -1) << "the new shell starts it switched off";
+  Engine::WebRequest::SetCaFile("");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "backend/gamecenter/zy_game_center.h"
+#include "backend/update/update_manager.h"
 #include "client/client.h"
 #include "client/module_factory.h"
 #include "engine/core/debug.h"
@@ -22,9 +23,6 @@ NativeModule* Bridge() {
   return host ? host->Native : nullptr;
 }
 
-// The patch level of the patch-update client. The updater of this build is switched off and
-// keeps no patch index, which it reports as -1.
-constexpr int kPatchVersionCode = -1;
 
 template <class... T>
 bool IsOneOf(const std::type_info& t) {
@@ -117,7 +115,7 @@ std::optional<std::string> AnalytcsModule::ZyGameConfig::PkgType() const {
 std::optional<std::string> AnalytcsModule::ZyGameConfig::PkgVersion() const {
   Client* host = Client::Ins();
   if (!host) return std::nullopt;
-  return std::to_string(host->Config->VersionCode) + "." + std::to_string(kPatchVersionCode);
+  return std::to_string(host->Config->VersionCode) + "." + std::to_string(ZyPlugin::Update::UpdateManager::Ins()->PatchVersionCode());
 }
 
 JObject::Ptr AnalytcsModule::ZyGameConfig::DeviceInfo() const {
