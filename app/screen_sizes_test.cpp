@@ -11,6 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "app/app.h"
 #include "app/e2e_test_support.h"
 #include "engine/render/renderer.h"
@@ -146,6 +150,10 @@ TEST_P(WindowSizes, MenuBoardAndDialogDrawInASoftwareWindow) {
   auto [w, h] = GetParam();
   setenv("DISPLAY", server_->display().c_str(), 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
+#if defined(__SANITIZE_ADDRESS__)
+  // The X libraries SDL loads (and unloads again) and its D-Bus link keep caches until exit.
+  __lsan::ScopedDisabler systemLibraryCaches;
+#endif
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   SDL_Window* window = SDL_CreateWindow("sizes", 0, 0, w, h, 0);
   ASSERT_NE(window, nullptr) << SDL_GetError();

@@ -44,8 +44,15 @@ std::vector<int> WriteUntilKilled(int first, size_t count, bool duringUpload, co
   pollfd waiting{fds[0], POLLIN, 0};
   int n = 0;
   while (done.size() < count && poll(&waiting, 1, 20000) > 0 && read(fds[0], &n, sizeof n) == sizeof n) done.push_back(n);
+  // Frozen before it is looked at, so the kill lands exactly where the look saw it.
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!MidWrite(folder) && std::chrono::steady_clock::now() < deadline) {
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (!MidWrite(folder)) continue;
+    kill(pid, SIGSTOP);
+    int status = 0;
+    waitpid(pid, &status, WUNTRACED);
+    if (MidWrite(folder)) break;
+    kill(pid, SIGCONT);
   }
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
