@@ -3,6 +3,7 @@
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
@@ -174,9 +175,15 @@ class Conn final : public WsSocket::Impl {
       lowest.close();
       return;
     }
-    lowest.expires_after(std::chrono::seconds(2));
+    // A timer of its own: the stream's expiry cannot be moved while a read and a write are
+    // both pending, which is the common case here.
     auto self = std::static_pointer_cast<Conn>(shared_from_this());
-    ws_.async_close(websocket::close_code::normal, [self](beast::error_code) {
+    auto deadline = std::make_shared<asio::steady_timer>(io_, std::chrono::seconds(2));
+    deadline->async_wait([self](beast::error_code ec) {
+      if (!ec) beast::get_lowest_layer(self->ws_).close();
+    });
+    ws_.async_close(websocket::close_code::normal, [self, deadline](beast::error_code) {
+      deadline->cancel();
       beast::get_lowest_layer(self->ws_).close();
       self->Closed();
     });

@@ -180,18 +180,23 @@ TEST_F(ZorvAdsTest, ARewardIsClaimedOnceAndAClaimWithoutRewardFailsButCounts) {
   service.Ad(8, 1, "https://store.example/8");
   AdsModule& ads = StartTV();
   std::vector<bool> answers;
-  ads.ShowZorvAd([&](bool r) { answers.push_back(r); });
+  decltype(ads.ZorvAdInfo()) claimed;  // taken as the answer comes: the next ad may follow at once
+  ads.ShowZorvAd([&](bool r) {
+    answers.push_back(r);
+    claimed = ads.ZorvAdInfo();
+  });
   ASSERT_NE(OpenDialog(), nullptr);
   OpenDialog()->GetReward();
   ASSERT_TRUE(StepUntil([&] { return !answers.empty() && Frames(2); }));
   EXPECT_EQ(answers, std::vector<bool>{true});
   EXPECT_EQ(OpenDialog(), nullptr) << "a granted claim closes the dialog";
-  EXPECT_TRUE(ads.ZorvAdInfo()->IsRewarded);
+  ASSERT_NE(claimed, nullptr);
+  EXPECT_EQ(claimed->ID, 8);
+  EXPECT_TRUE(claimed->IsRewarded);
   std::string body = service.server().Requests(HouseAdService::kReward).front().body;
   EXPECT_NE(body.find("&adv_id=8"), std::string::npos) << body;
 
-  auto claimed = ads.ZorvAdInfo();
-  ASSERT_TRUE(StepUntil([&] { return ads.ZorvAdInfo() != claimed; })) << "the next ad";
+  ASSERT_TRUE(StepUntil([&] { return ads.ZorvAdInfo() && ads.ZorvAdInfo() != claimed; })) << "the next ad";
   ads.ZorvAdInfo()->IsRewarded = true;  // the next ad was claimed elsewhere
   UI::ZorvAdDialog::Show([&](bool r) { answers.push_back(r); });
   ASSERT_NE(OpenDialog(), nullptr);
