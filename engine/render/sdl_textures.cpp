@@ -78,7 +78,16 @@ SDL_Texture* TextureCache::Upload(const Texture& texture, bool grey, bool& opaqu
   }
   if (grey) MakeGrey(s.get());
   opaque = AllOpaque(s.get());
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s.get());
+  SDL_Texture* t = nullptr;
+  if (readable_) {
+    t = SDL_CreateTexture(renderer_, s->format->format, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+    if (t && SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
+      SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+  } else {
+    t = SDL_CreateTextureFromSurface(renderer_, s.get());
+  }
   if (!t) {
     Debug::LogError("cannot upload " + Describe(texture) + ": " + SDL_GetError());
     return nullptr;
