@@ -43,6 +43,7 @@ class TextureCache {
   };
   Entry& Find(const Texture& texture, bool grey, int64_t frame);
   SDL_Texture* Upload(const Texture& texture, bool grey, bool& opaque);
+  SDL_Texture* UploadInPlace(const Texture& texture, bool grey, bool& opaque);
   SDL_Renderer* renderer_;
   bool readable_;
   std::map<std::pair<uint64_t, bool>, Entry> entries_;
