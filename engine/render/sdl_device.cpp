@@ -140,12 +140,18 @@ __attribute__((noinline)) void StretchDouble(const Stretch& s) {
     int dy = s.oy + y, j = dy / 2, k = std::clamp(dy % 2 ? j + 1 : j - 1, 0, s.sh - 1);
     const auto* a = reinterpret_cast<const uint32_t*>(s.src + j * s.spitch);
     const auto* b = reinterpret_cast<const uint32_t*>(s.src + k * s.spitch);
-    // Vertical: 3/4 of this row, 1/4 of its neighbour.
-    for (int i = -1; i <= padded + 1; ++i) {
-      int x = std::clamp(first + i, 0, s.sw - 1);
-      __m128i t = _mm_cvtsi32_si128(int(a[x])), u = _mm_cvtsi32_si128(int(b[x]));
-      row[size_t(i + 1)] = uint32_t(_mm_cvtsi128_si32(ThreeQuarters(t, u)));
+    // Vertical: 3/4 of this row, 1/4 of its neighbour; texels past an edge repeat it.
+    int lo = std::max(first - 1, 0), hi = std::min(first + padded + 2, s.sw), x = lo;
+    uint32_t* r = row.data() + (lo - (first - 1));
+    for (; x + 4 <= hi; x += 4, r += 4) {
+      __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+      __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(r), ThreeQuarters(t, u));
     }
+    for (; x < hi; ++x, ++r)
+      *r = uint32_t(_mm_cvtsi128_si32(ThreeQuarters(_mm_cvtsi32_si128(int(a[x])), _mm_cvtsi32_si128(int(b[x])))));
+    for (int i = 0; i < lo - (first - 1); ++i) row[size_t(i)] = row[size_t(lo - (first - 1))];
+    for (int i = hi - (first - 1); i < padded + 3; ++i) row[size_t(i)] = row[size_t(hi - 1 - (first - 1))];
     for (int i = 0; i < padded; i += 4) {
       __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&row[size_t(i)]));
       __m128i mid = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&row[size_t(i + 1)]));
