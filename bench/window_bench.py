@@ -46,7 +46,13 @@ class Display:
                                                    ctypes.c_ulong]
         self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.x11.XFlush.argtypes = [ctypes.c_void_p]
-        self.dpy = self.x11.XOpenDisplay(name.encode())
+        # The server can report its number a moment before it accepts clients.
+        self.dpy = None
+        for _ in range(40):
+            self.dpy = self.x11.XOpenDisplay(name.encode())
+            if self.dpy:
+                break
+            time.sleep(0.05)
         if not self.dpy:
             raise RuntimeError("cannot open display " + name)
         self.root = self.x11.XDefaultRootWindow(self.dpy)

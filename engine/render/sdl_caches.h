@@ -23,7 +23,9 @@ inline constexpr int64_t kKeepFrames = 120;
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* r) : renderer_(r) {}
+  // `readable`: uploads whose texels can be read back through SDL_LockTexture (a software
+  // renderer's streaming textures are its own surfaces).
+  TextureCache(SDL_Renderer* r, bool readable) : renderer_(r), readable_(readable) {}
   ~TextureCache();
   // Null when the picture cannot be decoded (logged once per texture version).
   SDL_Texture* Get(const Texture& texture, bool grey, int64_t frame);
@@ -41,7 +43,9 @@ class TextureCache {
   };
   Entry& Find(const Texture& texture, bool grey, int64_t frame);
   SDL_Texture* Upload(const Texture& texture, bool grey, bool& opaque);
+  SDL_Texture* UploadInPlace(const Texture& texture, bool grey, bool& opaque);
   SDL_Renderer* renderer_;
+  bool readable_;
   std::map<std::pair<uint64_t, bool>, Entry> entries_;
   SDL_Texture* white_ = nullptr;
 };

@@ -3,8 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/debug.h"
 #include "engine/render/sdl_caches.h"
@@ -41,6 +45,132 @@ SDL_RWops* AppendingRW(std::string& out) {
     return 0;
   };
   return rw;
+}
+
+// One axis of a bilinear stretch: texel centres on pixel centres, edges clamped. `at` is the
+// first texel of each pair, `weight` the second one's share in 1/256.
+void LinearSteps(int from, int to, std::vector<int>& at, std::vector<uint32_t>& weight) {
+  at.resize(size_t(to));
+  weight.resize(size_t(to));
+  for (int d = 0; d < to; ++d) {
+    int64_t p = (int64_t(2 * d + 1) * from * 256) / (2 * to) - 128;
+    if (p < 0) p = 0;
+    int i = int(p >> 8);
+    uint32_t f = uint32_t(p & 255);
+    if (i >= from - 1) i = from - 1, f = 0;
+    at[size_t(d)] = i;
+    weight[size_t(d)] = f;
+  }
+}
+
+// Two channels at a time in one word.
+inline uint32_t Lerp(uint32_t p, uint32_t q, uint32_t f) {
+  uint32_t g = 256 - f;
+  uint32_t rb = (((p & 0xFF00FFu) * g + (q & 0xFF00FFu) * f) >> 8) & 0xFF00FFu;
+  uint32_t ag = (((p >> 8) & 0xFF00FFu) * g + ((q >> 8) & 0xFF00FFu) * f) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+inline uint32_t SwapRedBlue(uint32_t v) { return (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16); }
+
+// A bilinear magnification of 32-bit pixels, `sw` x `sh` to `dw` x `dh`, of which only the
+// `w` x `h` pixels from (ox, oy) are written, to `dst`; `swap` trades red and blue.
+struct Stretch {
+  const uint8_t* src;
+  int spitch, sw, sh;
+  uint8_t* dst;
+  int dpitch, dw, dh, ox, oy, w, h;
+  bool swap;
+};
+
+template <bool Swap>
+__attribute__((noinline)) void StretchAny(const Stretch& s) {
+  std::vector<int> xAt, yAt;
+  std::vector<uint32_t> xWeight, yWeight;
+  LinearSteps(s.sw, s.dw, xAt, xWeight);
+  LinearSteps(s.sh, s.dh, yAt, yWeight);
+  // One texel more, a copy of the last, so every pair has a second texel.
+  std::vector<uint32_t> row(size_t(s.sw) + 1);
+  uint32_t* r = row.data();
+  const int* at = xAt.data() + s.ox;
+  const uint32_t* weight = xWeight.data() + s.ox;
+  int rowOf = -1;
+  uint32_t rowWeight = 0;
+  for (int y = 0; y < s.h; ++y) {
+    int i = yAt[size_t(s.oy + y)];
+    uint32_t f = yWeight[size_t(s.oy + y)];
+    if (i != rowOf || f != rowWeight) {
+      const auto* a = reinterpret_cast<const uint32_t*>(s.src + i * s.spitch);
+      const auto* b = reinterpret_cast<const uint32_t*>(s.src + std::min(i + 1, s.sh - 1) * s.spitch);
+      if (f)
+        for (int x = 0; x < s.sw; ++x) r[x] = Lerp(a[x], b[x], f);
+      else
+        std::copy(a, a + s.sw, r);
+      r[s.sw] = r[s.sw - 1];
+      rowOf = i, rowWeight = f;
+    }
+    auto* out = reinterpret_cast<uint32_t*>(s.dst + y * s.dpitch);
+    for (int x = 0; x < s.w; ++x) {
+      uint32_t v = Lerp(r[at[x]], r[at[x] + 1], weight[x]);
+      if constexpr (Swap) v = SwapRedBlue(v);
+      out[x] = v;
+    }
+  }
+}
+
+#ifdef __SSE2__
+// Exactly twice the size, the common case of a phone-sized background on a larger screen: every
+// pixel is 3/4 of its nearest texel and 1/4 of the next one over, on each axis, which byte
+// averages give four pixels at a time.
+inline __m128i ThreeQuarters(__m128i near, __m128i far) { return _mm_avg_epu8(near, _mm_avg_epu8(near, far)); }
+
+inline __m128i SwapRedBlue(__m128i v) {
+  const __m128i ag = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+  return _mm_or_si128(_mm_and_si128(v, ag),
+                      _mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 16), low), _mm_slli_epi32(_mm_and_si128(v, low), 16)));
+}
+
+template <bool Swap>
+__attribute__((noinline)) void StretchDouble(const Stretch& s) {
+  // Rows of source texels with one texel of padding each side (edges repeated), rounded up to
+  // whole vectors; `pairs` holds the two output pixels of every texel.
+  int first = s.ox / 2, last = (s.ox + s.w - 1) / 2, n = last - first + 1, padded = (n + 3) / 4 * 4;
+  std::vector<uint32_t> row(size_t(padded) + 6), pairs(size_t(padded) * 2);
+  for (int y = 0; y < s.h; ++y) {
+    int dy = s.oy + y, j = dy / 2, k = std::clamp(dy % 2 ? j + 1 : j - 1, 0, s.sh - 1);
+    const auto* a = reinterpret_cast<const uint32_t*>(s.src + j * s.spitch);
+    const auto* b = reinterpret_cast<const uint32_t*>(s.src + k * s.spitch);
+    // Vertical: 3/4 of this row, 1/4 of its neighbour; texels past an edge repeat it.
+    int lo = std::max(first - 1, 0), hi = std::min(first + padded + 2, s.sw), x = lo;
+    uint32_t* r = row.data() + (lo - (first - 1));
+    for (; x + 4 <= hi; x += 4, r += 4) {
+      __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+      __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(r), ThreeQuarters(t, u));
+    }
+    for (; x < hi; ++x, ++r)
+      *r = uint32_t(_mm_cvtsi128_si32(ThreeQuarters(_mm_cvtsi32_si128(int(a[x])), _mm_cvtsi32_si128(int(b[x])))));
+    for (int i = 0; i < lo - (first - 1); ++i) row[size_t(i)] = row[size_t(lo - (first - 1))];
+    for (int i = hi - (first - 1); i < padded + 3; ++i) row[size_t(i)] = row[size_t(hi - 1 - (first - 1))];
+    for (int i = 0; i < padded; i += 4) {
+      __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&row[size_t(i)]));
+      __m128i mid = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&row[size_t(i + 1)]));
+      __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&row[size_t(i + 2)]));
+      __m128i even = ThreeQuarters(mid, left), odd = ThreeQuarters(mid, right);
+      if constexpr (Swap) even = SwapRedBlue(even), odd = SwapRedBlue(odd);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(&pairs[size_t(i) * 2]), _mm_unpacklo_epi32(even, odd));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(&pairs[size_t(i) * 2 + 4]), _mm_unpackhi_epi32(even, odd));
+    }
+    std::copy_n(pairs.data() + (s.ox - first * 2), s.w, reinterpret_cast<uint32_t*>(s.dst + y * s.dpitch));
+  }
+}
+#endif
+
+void StretchLinear(const Stretch& s) {
+#ifdef __SSE2__
+  if (s.dw == 2 * s.sw && s.dh == 2 * s.sh) return s.swap ? StretchDouble<true>(s) : StretchDouble<false>(s);
+#endif
+  s.swap ? StretchAny<true>(s) : StretchAny<false>(s);
 }
 
 // Draws with one SDL renderer; consecutive triangles over the same texture and clip go to SDL
@@ -167,7 +297,7 @@ class SdlDevice final : public RenderDevice {
 
  private:
   void MakeCaches() {
-    textures_ = std::make_unique<TextureCache>(renderer_);
+    textures_ = std::make_unique<TextureCache>(renderer_, keepsPixels_);
     runs_ = std::make_unique<TextRunCache>(renderer_, SharedFonts());
     if (keepsPixels_) scaled_ = std::make_unique<ScaledCache>(renderer_);  // software renderers only
   }
@@ -275,15 +405,55 @@ class SdlDevice final : public RenderDevice {
                flipY ? dst.y + dst.h - shown.y - shown.h : shown.y - dst.y, shown.w, shown.h};
       }
     }
-    SDL_SetTextureColorMod(t, a.color.r, a.color.g, a.color.b);
-    SDL_SetTextureAlphaMod(t, a.color.a);
     // An opaque picture replaces what is below: copied without blending, it costs a memory copy.
     bool replace = a.color.a == 255 && OpaqueUpload(batchTexture_);
+    bool plain = a.color.r == 255 && a.color.g == 255 && a.color.b == 255;
+    if (replace && plain && t == batchTexture_ && !flipX && !flipY) {
+      // Mapped from the whole picture, so a redrawn part of it meets the rest without a seam.
+      SDL_Rect whole{int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)), int(std::lround(v1 - v0))};
+      bool texels = std::abs(u0 - float(whole.x)) < 0.01f && std::abs(v0 - float(whole.y)) < 0.01f &&
+                    std::abs(u1 - u0 - float(whole.w)) < 0.01f && std::abs(v1 - v0 - float(whole.h)) < 0.01f;
+      if (texels && StretchInto(t, whole, dst, shown)) return true;
+    }
+    SDL_SetTextureColorMod(t, a.color.r, a.color.g, a.color.b);
+    SDL_SetTextureAlphaMod(t, a.color.a);
     if (replace) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (flip) SDL_RenderCopyEx(renderer_, t, &src, &shown, 0, nullptr, SDL_RendererFlip(flip));
     else SDL_RenderCopy(renderer_, t, &src, &shown);
     if (replace) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return true;
+  }
+
+  // A screen-sized opaque picture magnified with linear filtering is most of a full redraw, and
+  // SDL's own stretch is several times slower than this one; it writes straight into the target.
+  bool StretchInto(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& shown) {
+    if (!keepsPixels_ || src.w >= dst.w || src.h >= dst.h || SDL_GetRenderTarget(renderer_)) return false;
+    SDL_ScaleMode mode{};
+    Uint32 format = 0;
+    int tw = 0, th = 0;
+    if (SDL_GetTextureScaleMode(t, &mode) != 0 || mode != SDL_ScaleModeLinear) return false;
+    SDL_QueryTexture(t, &format, nullptr, &tw, &th);
+    if (src.x < 0 || src.y < 0 || src.x + src.w > tw || src.y + src.h > th) return false;
+    SDL_Surface* target = surface_ ? surface_ : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+    if (!target || target->w != w_ || target->h != h_) return false;
+    Uint32 to = target->format->format;
+    // Bytes 0..2 in the other order when red and blue trade places; byte 3 stays alpha (or unused).
+    bool swap = (format == SDL_PIXELFORMAT_ABGR8888 &&
+                 (to == SDL_PIXELFORMAT_ARGB8888 || to == SDL_PIXELFORMAT_RGB888)) ||
+                (format == SDL_PIXELFORMAT_ARGB8888 &&
+                 (to == SDL_PIXELFORMAT_ABGR8888 || to == SDL_PIXELFORMAT_BGR888));
+    if (!swap && (format != to || SDL_BYTESPERPIXEL(format) != 4)) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(renderer_);  // what is queued lies below
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return false;
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    StretchLinear({static_cast<const uint8_t*>(pixels) + src.y * pitch + src.x * 4, pitch, src.w, src.h,
+                   static_cast<uint8_t*>(target->pixels) + shown.y * target->pitch + shown.x * 4, target->pitch,
+                   dst.w, dst.h, shown.x - dst.x, shown.y - dst.y, shown.w, shown.h, swap});
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    SDL_UnlockTexture(t);
     return true;
   }
 

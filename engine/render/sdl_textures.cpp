@@ -12,27 +12,27 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// Every source as RGBA bytes (R first in memory), so grey conversion has one layout to handle.
-Surface Decode(const Texture& t) {
-  SDL_Surface* raw = nullptr;
+// The picture as decoded; raw pixels are wrapped, not copied.
+Surface DecodeRaw(const Texture& t) {
   switch (t.source()) {
     case Texture::Source::File:
-      raw = IMG_Load(t.path().c_str());
-      break;
+      return Surface(IMG_Load(t.path().c_str()));
     case Texture::Source::Encoded:
-      raw = IMG_Load_RW(SDL_RWFromConstMem(t.encoded().data(), int(t.encoded().size())), 1);
-      break;
+      return Surface(IMG_Load_RW(SDL_RWFromConstMem(t.encoded().data(), int(t.encoded().size())), 1));
     case Texture::Source::Pixels:
       if (t.width() == 0 || t.height() == 0) return nullptr;
-      raw = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(t.pixels().data()), t.width(), t.height(), 32,
-                                               t.width() * 4, SDL_PIXELFORMAT_RGBA32);
-      break;
+      return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(t.pixels().data()), t.width(),
+                                                        t.height(), 32, t.width() * 4, SDL_PIXELFORMAT_RGBA32));
   }
+  return nullptr;
+}
+
+// Every source as RGBA bytes (R first in memory), so grey conversion has one layout to handle.
+Surface Decode(const Texture& t) {
+  Surface raw = DecodeRaw(t);
   if (!raw) return nullptr;
-  if (raw->format->format == SDL_PIXELFORMAT_RGBA32 && t.source() != Texture::Source::Pixels) return Surface(raw);
-  Surface rgba(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
-  SDL_FreeSurface(raw);
-  return rgba;
+  if (raw->format->format == SDL_PIXELFORMAT_RGBA32 && t.source() != Texture::Source::Pixels) return raw;
+  return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
 void MakeGrey(SDL_Surface* s) {
@@ -69,20 +69,58 @@ TextureCache::~TextureCache() {
   if (white_) SDL_DestroyTexture(white_);
 }
 
-SDL_Texture* TextureCache::Upload(const Texture& texture, bool grey, bool& opaque) {
-  Surface s = Decode(texture);
-  opaque = false;
-  if (!s) {
+// A software renderer's streaming texture is its own surface: the picture is decoded and
+// converted straight into it, with no RGBA copy beside it while a big picture uploads.
+SDL_Texture* TextureCache::UploadInPlace(const Texture& texture, bool grey, bool& opaque) {
+  Surface raw = DecodeRaw(texture);
+  if (!raw) {
     Debug::LogError("cannot decode " + Describe(texture) + ": " + IMG_GetError());
     return nullptr;
   }
-  if (grey) MakeGrey(s.get());
-  opaque = AllOpaque(s.get());
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s.get());
-  if (!t) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, raw->w, raw->h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+    if (t) SDL_DestroyTexture(t);
     Debug::LogError("cannot upload " + Describe(texture) + ": " + SDL_GetError());
     return nullptr;
   }
+  Surface into(SDL_CreateRGBSurfaceWithFormatFrom(pixels, raw->w, raw->h, 32, pitch, SDL_PIXELFORMAT_RGBA32));
+  // A blit over the texture's zeroed texels converts any layout, palettes and colour keys included.
+  SDL_SetSurfaceBlendMode(raw.get(), SDL_BLENDMODE_NONE);
+  bool ok = into && SDL_BlitSurface(raw.get(), nullptr, into.get(), nullptr) == 0;
+  raw.reset();
+  if (ok) {
+    if (grey) MakeGrey(into.get());
+    opaque = AllOpaque(into.get());
+  }
+  SDL_UnlockTexture(t);
+  if (!ok) {
+    Debug::LogError("cannot upload " + Describe(texture) + ": " + SDL_GetError());
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  return t;
+}
+
+SDL_Texture* TextureCache::Upload(const Texture& texture, bool grey, bool& opaque) {
+  opaque = false;
+  SDL_Texture* t = readable_ ? UploadInPlace(texture, grey, opaque) : nullptr;
+  if (!readable_) {
+    Surface s = Decode(texture);
+    if (!s) {
+      Debug::LogError("cannot decode " + Describe(texture) + ": " + IMG_GetError());
+      return nullptr;
+    }
+    if (grey) MakeGrey(s.get());
+    opaque = AllOpaque(s.get());
+    t = SDL_CreateTextureFromSurface(renderer_, s.get());
+    if (!t) {
+      Debug::LogError("cannot upload " + Describe(texture) + ": " + SDL_GetError());
+      return nullptr;
+    }
+  }
+  if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   static uint64_t serial = 0;
   SDL_SetTextureUserData(t, reinterpret_cast<void*>((++serial << 1) | uint64_t(opaque)));
