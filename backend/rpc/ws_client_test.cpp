@@ -61,6 +61,8 @@ class RpcTest : public ::testing::Test {
   void Open() {
     client->Connect();
     ASSERT_TRUE(Until([&] { return client->IsConnected() && connected > 0; }));
+    // The client may read the upgrade's answer before the server has filed the connection.
+    ASSERT_TRUE(server->WaitForConnections(size_t(connected)));
   }
   // Real time passes, then one frame sees it.
   void Later(double seconds) {
@@ -158,7 +160,7 @@ TEST_F(RpcTest, ADropMidCallFailsOfflineAndReconnectsAfterOneSecond) {
   EXPECT_EQ(server->Connections(), 1u);
   Later(0.6);
   ASSERT_TRUE(Until([&] { return connected == 2; }));
-  EXPECT_EQ(server->Connections(), 2u);
+  EXPECT_TRUE(server->WaitForConnections(2));
 }
 
 TEST_F(RpcTest, AfterThirtyFailedTriesTheNextComesAfterThirtySeconds) {
