@@ -10,6 +10,9 @@ namespace AccountService {
 // Empty when no setting gives one.
 std::string BaseURL();
 std::string UserCenterURL();
+// Whether `url` is https with something after the scheme (either case). The services there
+// receive the device id and passwords, so nothing is posted to them otherwise.
+bool IsHttps(const std::string& url);
 // `base` and `path` with exactly one "/" between them, whatever either brings.
 std::string Join(std::string base, const std::string& path);
 

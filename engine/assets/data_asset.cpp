@@ -1,5 +1,7 @@
 #include "engine/assets/data_asset.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -52,4 +54,24 @@ std::shared_ptr<DataAsset> LoadData(const std::string& path) {
 }();
 
 }  // namespace
+
+std::string DataAsset::Setting(const DataAsset* asset, std::string_view field, const std::string& env) {
+  if (const char* value = std::getenv(env.c_str()); value && *value) return value;
+  const std::string* value = asset ? asset->Find(field) : nullptr;
+  return value ? *value : std::string();
+}
+
+float DataAsset::SettingSeconds(const DataAsset* asset, std::string_view field, const std::string& env, float fallback,
+                                std::string_view logPrefix) {
+  std::string text = Setting(asset, field, env);
+  float value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !(value > 0)) {
+    if (!text.empty())
+      Debug::LogError(std::string(logPrefix) + " setting " + std::string(field) + " is not a number of seconds: " + text);
+    return fallback;
+  }
+  return value;
+}
+
 }  // namespace Engine

@@ -25,6 +25,14 @@ class DataAsset {
   // Null when there is no such field.
   const std::string* Find(std::string_view field) const;
 
+  // A build setting: the environment variable `env` when set and not empty, else the field of
+  // `asset` (which may be null), else empty.
+  static std::string Setting(const DataAsset* asset, std::string_view field, const std::string& env);
+  // The same, read as a positive number of seconds: `fallback` when unset, and also, with an
+  // error log starting with `logPrefix`, when set but no such number.
+  static float SettingSeconds(const DataAsset* asset, std::string_view field, const std::string& env, float fallback,
+                              std::string_view logPrefix);
+
  private:
   std::string name_;
   Fields fields_;

@@ -61,6 +61,19 @@ std::string Describe(const Texture& t) {
   return "texture \"" + t.name() + "\"";
 }
 
+// Destroys the textures of entries no frame has used for kKeepFrames.
+template <class Entries>
+void DropUnused(Entries& entries, int64_t frame) {
+  for (auto it = entries.begin(); it != entries.end();) {
+    if (frame - it->second.used > kKeepFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = entries.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -191,26 +204,8 @@ SDL_Texture* ScaledCache::Get(SDL_Texture* texture, uint64_t serial, const SDL_R
   return t;
 }
 
-void ScaledCache::Trim(int64_t frame) {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame - it->second.used > kKeepFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
+void ScaledCache::Trim(int64_t frame) { DropUnused(entries_, frame); }
 
-void TextureCache::Trim(int64_t frame) {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame - it->second.used > kKeepFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
+void TextureCache::Trim(int64_t frame) { DropUnused(entries_, frame); }
 
 }  // namespace Engine::Sdl

@@ -38,14 +38,6 @@ void Log(const std::string& line) {
   if (LogOn()) Engine::Debug::Log("[ZRPass] " + line);
 }
 
-bool IsHttps(const std::string& url) {
-  static const std::string scheme = "https://";
-  if (url.size() <= scheme.size()) return false;
-  for (size_t i = 0; i < scheme.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-  return true;
-}
-
 std::string DeviceID() {
   Client* host = Client::Ins();
   return host && host->Native ? host->Native->GetDeviceID() : std::string();
@@ -54,7 +46,7 @@ std::string DeviceID() {
 // The form goes out only to an https base: it carries passwords and tokens.
 void Post(const std::string& path, const Engine::WebForm& form, Answer answer) {
   std::string base = AccountService::BaseURL();
-  if (!IsHttps(base)) {
+  if (!AccountService::IsHttps(base)) {
     Log(path + ": refused, " + kNotHttps);
     answer(std::string(kNotHttps), std::string());
     return;
@@ -204,7 +196,7 @@ std::string ZRPassLogin::FindPassword() {
 
 std::string ZRPassLogin::UserCenterAddress() {
   std::string base = AccountService::UserCenterURL();
-  if (!IsHttps(base)) return {};
+  if (!AccountService::IsHttps(base)) return {};
   JObject::Ptr data = JObject::New();
   data->Add("appid", AppID);
   data->Add("device", DeviceID());

@@ -1,6 +1,5 @@
 #include "services/ads/zorv_ads.h"
 
-#include <cctype>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -104,14 +103,6 @@ const bool g_reset = [] {
   Engine::AddResetHandler([] { Running().clear(); });
   return true;
 }();
-
-bool IsHttps(const std::string& url) {
-  static const std::string scheme = "https://";
-  if (url.size() <= scheme.size()) return false;
-  for (size_t i = 0; i < scheme.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-  return true;
-}
 
 // The fields every form starts with: the app at the service and this device.
 Engine::WebForm DeviceForm() {
@@ -229,7 +220,7 @@ void ZorvAds::RequestAPI(const Engine::WebForm& form, const std::string& url, Ap
   InFlight r{nullptr, "", Engine::Time::realtimeSinceStartupAsDouble(), Engine::Time::frameCount(), std::move(onDone)};
   if (url.empty()) {
     r.failure = "no house-ad address is set";
-  } else if (!IsHttps(url)) {
+  } else if (!AccountService::IsHttps(url)) {
     // The form carries the device id: it goes out encrypted or not at all.
     r.failure = "the house-ad address is not https";
   } else {
