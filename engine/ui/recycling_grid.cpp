@@ -163,7 +163,9 @@ void RecyclingGrid::PlaceCell(GridCell& cell) const {
   RectTransform* rt = cell.root.get();
   rt->SetAnchorMin({0, 1});
   rt->SetAnchorMax({0, 1});
-  rt->SetSizeDelta(cellSize_);
+  // The slot is cellSize_ in the content's space, whatever the cell's scale.
+  Vector3 scale = rt->localScale();
+  rt->SetSizeDelta({scale.x != 0 ? cellSize_.x / scale.x : cellSize_.x, scale.y != 0 ? cellSize_.y / scale.y : cellSize_.y});
   Vector2 pivot = rt->pivot();
   rt->SetAnchoredPosition(corner + Vector2(cellSize_.x * pivot.x, -cellSize_.y * (1 - pivot.y)));
 }
