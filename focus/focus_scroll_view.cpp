@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
@@ -22,6 +23,10 @@ ENGINE_REGISTER(FocusScrollViewItem, "FocusScrollViewItem", Behaviour) {
   t.Field("mView", &FocusScrollViewItem::mView);
   t.Field("mViewRect", &FocusScrollViewItem::mViewRect);
   t.Field("mViewFix", &FocusScrollViewItem::mViewFix);
+}
+
+ENGINE_REGISTER(FocusScrollViewButton, "FocusScrollViewButton", FocusItem) {
+  t.Field("mItem", &FocusScrollViewButton::mItem);
 }
 
 RectEdges RectEdges::Of(const RectTransform& rt) {
@@ -88,6 +93,58 @@ void FocusScrollViewItem::Update() {
   Vector3 now = content->localPosition();
   Vector3 next = Vector3::Lerp(now, targetPos, t);
   if (next != now) content->SetLocalPosition(next);
+}
+
+void FocusScrollViewButton::Start() {
+  if (!mItem) mItem = GetComponentInParent<FocusScrollViewItem>();
+}
+
+void FocusScrollViewButton::OnFocused() {
+  FocusItem::OnFocused();
+  if (mItem) mItem->UpdatePos();
+}
+
+void FocusScrollViewButton::OnLostFocuse() {
+  FocusItem::OnLostFocuse();
+  // The content stays where the glide has brought it.
+  if (mItem) mItem->SetIsCanMove(false);
+}
+
+FocusItem* FocusScrollViewButton::Search(Vector3 d, const FocusItemList& list) {
+  Vector3 p0 = GetFocusPos(true);
+  float best = 0;
+  FocusItem* chosen = nullptr;
+  Transform* ownParent = transform()->parent();
+  Transform* ownContent = mItem ? mItem->transform()->parent() : nullptr;
+  for (const auto& ref : list) {
+    FocusItem* c = ref.get();
+    if (!c || c == this || !c->IsActive()) continue;
+    Vector3 v = c->GetFocusPos(true) - p0;
+    float len = v.magnitude();
+    // At the same spot the direction is zero and the cone rejects it.
+    Vector3 n = len < 0.00001f ? Vector3() : v / len;
+    float dot = Vector3::Dot(d, n);
+    if (dot <= kCone) continue;
+    float score = DisWeight / len + dot * AngleWeight;
+    if (dot > 0.99f) {
+      if (auto* button = dynamic_cast<FocusScrollViewButton*>(c)) {
+        if (!button->mItem) {
+          Debug::LogError("FocusScrollViewButton : " + c->gameObject()->name() + " ViewItem is NULL");
+        } else if (ownContent && button->mItem->transform()->parent() == ownContent) {
+          score += 1000;
+        }
+      } else {
+        Transform* cParent = c->transform()->parent();
+        if (cParent == ownParent || cParent == transform()) score += 1500;
+      }
+    }
+    if (c->Root.get() == Root.get()) score += RootWeight;
+    if (score > best) {
+      best = score;
+      chosen = c;
+    }
+  }
+  return chosen;
 }
 
 }  // namespace ZyPlugin::Focus

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "focus/focus_item.h"
 
 namespace Engine {
 class RectTransform;
@@ -65,6 +66,22 @@ class FocusScrollViewItem : public Engine::Behaviour {
   float FixLeft() const;
   float FixTop() const;
   bool isCanMove_ = false;
+};
+
+// A focus item inside a scroll view: on focus its element scrolls into view, and its search keeps
+// to a narrower cone and prefers buttons of the same content that lie in line.
+class FocusScrollViewButton : public FocusItem {
+ public:
+  static constexpr float kCone = 0.45f;
+
+  Engine::Ref<FocusScrollViewItem> mItem;  // its own, else the nearest above, when unset
+
+  void OnFocused() override;
+  void OnLostFocuse() override;
+  FocusItem* Search(Engine::Vector3 dir, const FocusItemList& list) override;
+
+ protected:
+  void Start() override;
 };
 
 }  // namespace ZyPlugin::Focus
