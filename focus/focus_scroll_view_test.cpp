@@ -94,6 +94,28 @@ TEST_F(FocusScrollViewTest, ElementsInAFixContainerCountFromItsTopLeft) {
   EXPECT_FLOAT_EQ(item->offsetY, 150);   // its bottom, 550 down, meets the view's, 400 down
 }
 
+TEST_F(FocusScrollViewTest, TheContentGlidesWhileItsButtonHasTheFocus) {
+  FocusScrollViewItem* below = Element("Below", 450, 100);  // 150 below the view's bottom
+  auto* button = below->gameObject()->AddComponent<FocusScrollViewButton>();
+  auto* elsewhere = Box("Elsewhere", root(), {0, 0}, {10, 10})->AddComponent<FocusItem>();
+  world.Step();
+  ASSERT_EQ(button->mItem.get(), below);
+
+  FocusManager::Ins()->Focus(button);
+  world.Step(3);
+  float midway = content->anchoredPosition().y;
+  EXPECT_GT(midway, 0);
+  EXPECT_LT(midway, 150);
+  FocusManager::Ins()->Focus(elsewhere);
+  EXPECT_FALSE(below->IsCanMove());
+  world.StepSeconds(1);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, midway) << "the content stays where it was";
+
+  FocusManager::Ins()->Focus(button);
+  world.StepSeconds(2);
+  EXPECT_NEAR(content->anchoredPosition().y, 150, 0.01f);
+}
+
 TEST_F(FocusScrollViewTest, UpdatePosWithoutAViewDoesNothing) {
   GameObject* loose = Box("Loose", root(), {0, 0}, {100, 100});
   auto* item = loose->AddComponent<FocusScrollViewItem>();
