@@ -4,7 +4,7 @@
 // real frame time so a stopped game clock does not hold it.
 // Its object stays active (it is the singleton) and moves; `traContent` is the pointer's graphic,
 // a child that may start hidden and shows with the first item. The art, "Sprites/focus_finger",
-// is drawn for a 48 x 48 rect with pivot (0.04, 1): the fingertip then rests just right of and
+// is drawn for a 40 x 40 rect with pivot (0.04, 1): the fingertip then rests just right of and
 // below the focused centre, clear of a board cell's number.
 #include "engine/core/ref.h"
 #include "focus/focus_item.h"
