@@ -53,7 +53,8 @@ void FocusScrollViewItem::Awake() {
 void FocusScrollViewItem::Start() {
   if (!mView) {
     mView = GetComponentInParent<ScrollRect>();
-    if (mView) mViewRect = dynamic_cast<RectTransform*>(mView->transform());
+    // A visible area the template names (a margined viewport) stays.
+    if (mView && !mViewRect) mViewRect = dynamic_cast<RectTransform*>(mView->transform());
   }
   if (!mViewFix) mViewFix = GetComponentInParent<FocusScrollViewFix>();
 }

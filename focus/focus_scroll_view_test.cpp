@@ -116,6 +116,34 @@ TEST_F(FocusScrollViewTest, TheContentGlidesWhileItsButtonHasTheFocus) {
   EXPECT_NEAR(content->anchoredPosition().y, 150, 0.01f);
 }
 
+TEST_F(FocusScrollViewTest, AListInsideAMarginedViewportTakesTheViewportAsItsView) {
+  // A drop-down list: the scroll view 324 tall, its viewport inset 6 a side with its pivot on its
+  // top edge, the content on the viewport's top; rows of 52.
+  viewRect()->SetSizeDelta({300, 324});
+  GameObject* vp = GameObject::Create("Viewport");
+  auto* viewport = EnsureRectTransform(vp);
+  viewport->SetParent(view->transform(), false);
+  viewport->SetAnchorMin({0, 0});
+  viewport->SetAnchorMax({1, 1});
+  viewport->SetPivot({0.5f, 1});
+  viewport->SetOffsetMin({6, 6});
+  viewport->SetOffsetMax({-6, -6});
+  content->SetParent(viewport, false);
+  content->SetAnchoredPosition({0, 0});
+  content->SetSizeDelta({288, 832});
+  scroll->viewport = viewport;
+  FocusScrollViewItem* row = Element("Row_7", 7 * 52, 52);
+  row->mViewRect = viewport;
+  world.Step();
+  row->UpdatePos();
+  EXPECT_FLOAT_EQ(row->offsetY, 8 * 52 - 312);  // its bottom meets the viewport's
+  world.StepSeconds(2);
+  Vector3 r[4], v[4];
+  dynamic_cast<RectTransform*>(row->transform())->GetWorldCorners(r);
+  viewport->GetWorldCorners(v);
+  EXPECT_NEAR(r[0].y, v[0].y, 0.01f);
+}
+
 TEST_F(FocusScrollViewTest, UpdatePosWithoutAViewDoesNothing) {
   GameObject* loose = Box("Loose", root(), {0, 0}, {100, 100});
   auto* item = loose->AddComponent<FocusScrollViewItem>();
