@@ -102,7 +102,7 @@ void FocusManager::Register(FocusRoot* root, FocusItem* item, std::function<void
   }
   if (item && !Contains(c->Items, item)) c->Items.emplace_back(item);
   if (onDone) onDone();
-  StartCoroutine(RequestUpdate());
+  RequestReevaluation();
 }
 
 void FocusManager::UnRegister(FocusRoot* root, FocusItem* item) {
@@ -112,7 +112,12 @@ void FocusManager::UnRegister(FocusRoot* root, FocusItem* item) {
     if (item) std::erase_if(c->Items, [item](const Engine::Ref<FocusItem>& r) { return r.get() == item; });
     if (c->Items.empty()) std::erase_if(Containers, [c](const FocusContainer& x) { return &x == c; });
   }
-  StartCoroutine(RequestUpdate());
+  RequestReevaluation();
+}
+
+// Nothing to re-evaluate once the manager itself is going (the end of a run).
+void FocusManager::RequestReevaluation() {
+  if (gameObject()->activeInHierarchy()) StartCoroutine(RequestUpdate());
 }
 
 Engine::Routine FocusManager::RequestUpdate() {

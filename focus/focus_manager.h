@@ -108,6 +108,7 @@ class FocusManager : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void RequestReevaluation();
   Engine::Routine RequestUpdate();
   Engine::Routine FocusAfterFrames(Engine::Ref<FocusItem> item);
   void Move(FocusDirType dir);
