@@ -10,7 +10,8 @@
 ENGINE_REGISTER(FocusFinger, "FocusFinger", Engine::Behaviour) { t.Field("traContent", &FocusFinger::traContent); }
 
 void FocusFinger::SetData(ZyPlugin::Focus::FocusItem* item) {
-  if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+  Engine::GameObject* pointer = traContent ? traContent->gameObject() : gameObject();
+  if (!pointer->activeSelf()) pointer->SetActive(true);
   _item = item;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/recycling_grid.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
