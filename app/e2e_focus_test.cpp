@@ -238,6 +238,15 @@ TEST_F(TVEndToEnd, SettingsLanguageListToItsLastLanguage) {
   for (int i = 0; i < 20; ++i) Move(KeyCode::DownArrow);
   ASSERT_NE(Focused(), nullptr);
   EXPECT_EQ(Focused()->GetComponentInParent<ZyPlugin::Focus::FocusRoot>()->PriorityLevel, 2) << "inside the open list";
+  g.world.StepSeconds(1.0f);
+  // The list has scrolled its last language into view.
+  Engine::GameObject* list = dropdown->transform()->Find("Dropdown List")->gameObject();
+  Engine::Vector3 view[4];
+  dynamic_cast<Engine::RectTransform*>(list->transform())->GetWorldCorners(view);
+  Engine::Vector2 at = Game::Centre(Focused()->gameObject());
+  EXPECT_GT(at.y, view[0].y);
+  EXPECT_LT(at.y, view[1].y);
+  EXPECT_EQ(Focused()->transform()->GetSiblingIndex(), last + 1) << "the last of the items after the template's own";
   Ok();
   g.world.StepSeconds(0.6f);
   EXPECT_EQ(dd->value(), last);
