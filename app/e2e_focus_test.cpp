@@ -2,10 +2,9 @@
 // pad's buttons, d-pad and stick. The phone build answers none of them.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
-#include "app/e2e_test_support.h"
+#include "app/e2e_focus_test_support.h"
 #include "client/utility.h"
 #include "engine/ui/dropdown.h"
 #include "focus/focus_item.h"
@@ -18,109 +17,35 @@
 namespace {
 
 using E2E::Game;
+using E2E::Remote;
 using Engine::InputScript;
 using Engine::KeyCode;
 using ZyPlugin::Focus::FocusItem;
 using ZyPlugin::Focus::FocusManager;
 using ZyPlugin::Security::PlayerPrefsAES;
 
-struct Keys {
-  KeyCode ok = KeyCode::Return;
-  KeyCode back = KeyCode::Escape;
-  bool stick = false;  // moves by the left stick rather than the arrows
-};
-
 class TVEndToEnd : public ::testing::Test {
  protected:
   TVEndToEnd() { Game::UseTVBuild(); }
 
-  static FocusItem* Focused() { return FocusManager::Ins()->CurrentFocusItem.get(); }
-  static std::string FocusedName() { return Focused() ? Focused()->name() : "none"; }
-
-  void Press(KeyCode k, int hold = 1) {
-    g.Play(InputScript().Key(0, k, hold));
-    g.world.Step(12);  // past the OK debounce
-  }
-  void Ok(int hold = 1) { Press(keys.ok, hold); }
-  void Back() { Press(keys.back); }
-  void Move(KeyCode arrow) {
-    if (!keys.stick) {
-      g.Play(InputScript().Key(0, arrow));
-      g.world.Step();
-      return;
-    }
-    const char* axis = arrow == KeyCode::LeftArrow || arrow == KeyCode::RightArrow ? "Horizontal" : "Vertical";
-    float v = arrow == KeyCode::RightArrow || arrow == KeyCode::UpArrow ? 0.8f : -0.8f;
-    g.Play(InputScript().PadAxis(0, axis, v).PadAxis(2, axis, 0));
-    g.world.Step();
-  }
-
-  // Arrows towards `target` until it has the focus: the larger offset first, the other axis when
-  // that move goes nowhere.
-  bool FocusOn(Engine::GameObject* target, int maxMoves = 80) {
-    if (!target) return false;
-    Engine::Vector2 to = Game::Centre(target);
-    for (int i = 0; i < maxMoves; ++i) {
-      FocusItem* at = Focused();
-      if (at && at->gameObject() == target) return true;
-      if (!at) {
-        g.world.Step();
-        continue;
-      }
-      Engine::Vector3 from = at->GetFocusPos(true);
-      float dx = to.x - from.x, dy = to.y - from.y;
-      KeyCode h = dx > 0 ? KeyCode::RightArrow : KeyCode::LeftArrow;
-      KeyCode v = dy > 0 ? KeyCode::UpArrow : KeyCode::DownArrow;
-      bool horizontalFirst = std::fabs(dx) >= std::fabs(dy);
-      Move(horizontalFirst ? h : v);
-      if (Focused() == at) Move(horizontalFirst ? v : h);
-      if (Focused() == at) return false;
-    }
-    return Focused() && Focused()->gameObject() == target;
-  }
-
-  void OkOnCell(int x, int y) {
-    ASSERT_TRUE(FocusOn(Game::CellAt(x, y))) << x << "," << y << " focus on " << FocusedName();
-    Ok();
-  }
-
-  // Every covered cell without a mine, by keys, until none is left or a dialog covers the board.
-  void RevealAllSafeByKeys() {
-    for (bool again = true; again;) {
-      again = false;
-      for (int y = 0; y < Game::model().heigh && !again; ++y)
-        for (int x = 0; x < Game::model().Width && !again; ++x)
-          if (Game::Covered(x, y) && !Game::model().IsMine(x, y)) {
-            const std::string before = Game::TopGroup();
-            OkOnCell(x, y);
-            if (Game::Covered(x, y) || Game::TopGroup() != before) return;
-            again = true;
-          }
-    }
-  }
-
+  static FocusItem* Focused() { return Remote::Focused(); }
+  static std::string FocusedName() { return Remote::FocusedName(); }
+  void Ok(int hold = 1) { remote.Ok(hold); }
+  void Back() { remote.Back(); }
+  void Press(KeyCode k) { remote.Press(k); }
+  void Move(KeyCode k) { remote.Move(k); }
+  bool FocusOn(Engine::GameObject* target) { return remote.FocusOn(target); }
   void OpenEasyAndMakeTheFirstMove() {
     ASSERT_TRUE(g.Start());
-    g.world.StepSeconds(0.2f);
-    ASSERT_EQ(FocusedName(), "Button_Easy") << "the menu's first control";
-    Ok();
-    g.world.StepSeconds(0.6f);
-    ASSERT_EQ(Game::TopGroup(), "GameBoard");
-    OkOnCell(4, 5);
-    ASSERT_FALSE(Game::model().isFirst) << "the first OK laid no mines";
+    ASSERT_TRUE(remote.OpenEasyAndMakeTheFirstMove()) << "focus on " << FocusedName();
   }
-
+  void OkOnCell(int x, int y) { ASSERT_TRUE(remote.OkOnCell(x, y)) << x << "," << y; }
+  void RevealAllSafeByKeys() { ASSERT_TRUE(remote.RevealAllSafe()) << "stuck on " << FocusedName(); }
+  std::vector<std::string> Errors() { return remote.Errors(); }
   static std::string Clock() { return Game::TextOf("GameBoard", "Top/Time/Text"); }
-  // Errors other than the TV build's house-ad fetch, which has no server here.
-  std::vector<std::string> Errors() {
-    std::vector<std::string> out;
-    for (std::string& e : g.Errors())
-      if (e.rfind("ZorvAds: ", 0) != 0) out.push_back(std::move(e));
-    return out;
-  }
 
   Game g;
-  Keys keys;
+  Remote remote{g};
 };
 
 TEST_F(TVEndToEnd, EasyWonByKeysStoresTheClocksTimeAsBestTime) {
@@ -255,17 +180,17 @@ TEST_F(TVEndToEnd, SettingsLanguageListToItsLastLanguage) {
 }
 
 TEST_F(TVEndToEnd, OneGameByPadButtonsDpadAndStick) {
-  keys = {KeyCode::JoystickButton0, KeyCode::JoystickButton1, true};
+  remote.keys = {KeyCode::JoystickButton0, KeyCode::JoystickButton1, true};
   OpenEasyAndMakeTheFirstMove();
   g.world.StepSeconds(1.0f);
   RevealAllSafeByKeys();
   g.world.StepSeconds(0.6f);
   EXPECT_EQ(Game::TopGroup(), "Panel Dialog_Victory");
-  keys.back = KeyCode::JoystickButton10;
+  remote.keys.back = KeyCode::JoystickButton10;
   Back();
   g.world.StepSeconds(0.6f);
   EXPECT_EQ(Game::TopGroup(), "GameBoard");
-  keys.stick = false;  // the d-pad is the arrows
+  remote.keys.stick = false;  // the d-pad is the arrows
   ASSERT_TRUE(FocusOn(Game::Find("GameBoard", "Back")));
   Press(KeyCode::JoystickButton11);
   g.world.StepSeconds(0.6f);
