@@ -164,6 +164,16 @@ TEST_F(BackKey, OpensTheQuitDialogOnceUntilItIsClosed) {
   }
 }
 
+// Under remote control Return is the OK key: only the real back keys still ask to quit.
+TEST_F(BackKey, ReturnIsNoBackKeyWhenSwitchedOff) {
+  Utility::ReturnIsBackKey = false;
+  Press(Engine::KeyCode::Return);
+  EXPECT_EQ(quitDialogs, 0);
+  Press(Engine::KeyCode::Escape);
+  EXPECT_EQ(quitDialogs, 1);
+  Utility::ReturnIsBackKey = true;
+}
+
 TEST_F(BackKey, APressTakenByABackButtonOrTheAndroidSideOpensNothing) {
   int offered = 0;
   bool take = true;
