@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
@@ -282,7 +283,10 @@ void FocusCancelItem::OnEnable() {
 Engine::Routine FocusCancelItem::FindRootLater() {
   co_await Engine::NextFrame{};
   co_await Engine::NextFrame{};
-  FindRoot();
+  if (FindRoot()) co_return;
+  // Without a scope the shield test has nothing to compare: such a target hears no Back.
+  Engine::Debug::LogError("FocusCancelItem without a FocusRoot: " + gameObject()->name());
+  if (FocusManager* m = FocusManager::Find()) Drop(m->CancelItems, this);
 }
 
 FocusRoot* FocusCancelItem::FindRoot() {

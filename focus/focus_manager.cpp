@@ -66,25 +66,37 @@ void FocusManager::SetEnable(bool on) {
     OnLoseFocus.Invoke();
     clickEnable_ = true;
     canUpdate = true;
-    if (auto* in = GetComponent<FocusInputListener>()) {
-      Listen(in->OnPointerDown, [this] { OnKeyPointerDown(); });
-      Listen(in->OnPointerUp, [this] { OnKeyPointerUp(); });
-      Listen(in->OnPointerUpIgnored, [this] { OnKeyPointerUpIgnored(); });
-      Listen(in->OnBackDown, [this] { OnKeyBackDown(); });
-      Listen(in->OnBackUp, [this] { OnKeyBackUp(); });
-      Listen(in->OnMenu, [this] { OnKeyMenu(); });
-      Listen(in->OnHome, [this] { OnKeyHome(); });
-      Listen(in->OnLeft, [this] { Move(FocusDirType::Left); });
-      Listen(in->OnRight, [this] { Move(FocusDirType::Right); });
-      Listen(in->OnUp, [this] { Move(FocusDirType::Up); });
-      Listen(in->OnDown, [this] { Move(FocusDirType::Down); });
-    }
+    InstallKeyHandlers();
     // No pointer (none in the scene, or mid-restart): the focus still moves, nothing is drawn.
     OnGetFocus = [](FocusItem* item) {
       if (FocusFinger* finger = FocusFinger::Ins()) finger->SetData(item);
     };
   }
   enable_ = on;
+}
+
+// Once: switched off and on again, each key still acts once; while off, none acts.
+void FocusManager::InstallKeyHandlers() {
+  if (handlersInstalled_) return;
+  auto* in = GetComponent<FocusInputListener>();
+  if (!in) return;
+  handlersInstalled_ = true;
+  auto on = [this](Engine::Event<>& e, void (FocusManager::*handler)()) {
+    Listen(e, [this, handler] {
+      if (enable_) (this->*handler)();
+    });
+  };
+  on(in->OnPointerDown, &FocusManager::OnKeyPointerDown);
+  on(in->OnPointerUp, &FocusManager::OnKeyPointerUp);
+  on(in->OnPointerUpIgnored, &FocusManager::OnKeyPointerUpIgnored);
+  on(in->OnBackDown, &FocusManager::OnKeyBackDown);
+  on(in->OnBackUp, &FocusManager::OnKeyBackUp);
+  on(in->OnMenu, &FocusManager::OnKeyMenu);
+  on(in->OnHome, &FocusManager::OnKeyHome);
+  on(in->OnLeft, &FocusManager::OnKeyLeft);
+  on(in->OnRight, &FocusManager::OnKeyRight);
+  on(in->OnUp, &FocusManager::OnKeyUp);
+  on(in->OnDown, &FocusManager::OnKeyDown);
 }
 
 FocusContainer* FocusManager::ContainerOf(FocusRoot* root) {

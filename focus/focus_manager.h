@@ -108,6 +108,7 @@ class FocusManager : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void InstallKeyHandlers();
   void RequestReevaluation();
   Engine::Routine RequestUpdate();
   Engine::Routine FocusAfterFrames(Engine::Ref<FocusItem> item);
@@ -117,6 +118,7 @@ class FocusManager : public Engine::Behaviour {
 
   int64_t backDownFrame_ = -1;
   bool enable_ = false;
+  bool handlersInstalled_ = false;
   bool clickEnable_ = false;
   Engine::Subscription endOfFrame_;
 };

@@ -220,12 +220,16 @@ TEST_F(FocusManagerTest, RootlessItemIsLoggedAndNotRegistered) {
   auto* loose = Box("Loose", root(), {0, 0}, {20, 20});
   loose->AddComponent<FocusItem>();
   auto* looseBack = Box("LooseBack", root(), {0, 0}, {20, 20});
+  Probe(looseBack);
   looseBack->AddComponent<FocusCancelItem>();
   Settle();
   EXPECT_TRUE(world.log().Contains("FocusItem without a FocusRoot: Loose"));
+  EXPECT_TRUE(world.log().Contains("FocusCancelItem without a FocusRoot: LooseBack"));
   EXPECT_TRUE(manager()->Containers.empty());
+  EXPECT_TRUE(manager()->CancelItems.empty());
   EXPECT_TRUE(manager()->CanUpdate());
-  Press(KeyCode::Escape);  // the rootless cancel item, with no shield, still gets Back: no crash
+  Press(KeyCode::Escape);
+  EXPECT_TRUE(log.empty());
 
   FocusRoot* screen = Screen("Screen");
   Item("A", screen, {0, 0});
@@ -267,6 +271,37 @@ TEST_F(FocusManagerTest, FocusMovesWithoutAPointerAndThePointerFollowsWhenThere)
   world.Step();
   manager()->Focus(b);
   EXPECT_EQ(Current(), "B");
+}
+
+TEST_F(FocusManagerTest, SwitchedOffNoKeyActsAndOnAgainEachActsOnce) {
+  FocusRoot* screen = Screen("Screen");
+  Item("A", screen, {0, 0});
+  Item("B", screen, {100, 0});
+  Item("C", screen, {200, 0});
+  Settle();
+  manager()->SetEnable(false);
+  Press(KeyCode::RightArrow);
+  EXPECT_EQ(Current(), "A");
+  manager()->SetEnable(true);
+  Press(KeyCode::RightArrow);
+  EXPECT_EQ(Current(), "B") << "one step, not two";
+}
+
+TEST_F(FocusManagerTest, FocusDelayedStaysInsideTheCurrentScope) {
+  FocusRoot* screen = Screen("Screen");
+  Item("A", screen, {0, 0});
+  auto* b = Item("B", screen, {100, 0});
+  Settle();
+  FocusRoot* other = Screen("Other", -1);
+  auto* c = Item("C", other, {0, 300});
+  Settle();
+  ASSERT_EQ(Current(), "A");
+  manager()->FocusDelayed(c);
+  manager()->FocusDelayed(b);
+  world.Step(3);
+  EXPECT_EQ(Current(), "A");
+  world.Step(2);
+  EXPECT_EQ(Current(), "B") << "C's root is not the current item's";
 }
 
 TEST(FocusOff, ItemsRegisterNothingAndNoKeyActs) {
