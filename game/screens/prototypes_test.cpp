@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/assets/resources.h"
 #include "engine/core/random.h"
 #include "engine/core/template.h"
 #include "engine/core/test_world.h"
@@ -108,7 +109,8 @@ TEST(UICellManagerTest, LaysTheGridAndCountsTheDistinctMines) {
   auto* builder = Engine::GameObject::Create("Builder");
   builder->transform()->SetPosition({10, 20, 0});
   auto* manager = builder->AddComponent<UICellManager>();
-  manager->cell = Engine::Template::Parse({{"name", "Cell"}, {"components", {{{"type", "UITest"}}}}}, "test cell");
+  manager->cell = Engine::Resources::Load<Engine::Template>("UI/UITestCell");
+  ASSERT_TRUE(manager->cell);
   manager->width = manager->height = 3;
   world.Step();
   Engine::Random::SetSource(nullptr);
