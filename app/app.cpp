@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/start_scene.h"
+#include "app/test_panels.h"
 #include "app/window_driver.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
@@ -96,6 +97,7 @@ int Run(const Options& o) {
   }
   InstallNativeSide();
   RegisterStartScene();
+  if (o.testPanels) EnableTestPanels();
   Engine::SceneManager::LoadScene("Menu");
 
   auto next = std::chrono::steady_clock::now();

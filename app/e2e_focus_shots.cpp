@@ -7,20 +7,13 @@
 #include <filesystem>
 
 #include "app/e2e_focus_test_support.h"
-#include "engine/render/render_device.h"
-#include "engine/render/renderer.h"
+#include "app/e2e_shots_support.h"
 
 namespace {
 
 using E2E::Game;
 using E2E::Remote;
-
-void Shoot(Game& g, const std::string& file) {
-  Engine::Renderer::SetDevice(Engine::CreateOffscreenDevice(Engine::Screen::width(), Engine::Screen::height()));
-  g.world.Step();
-  Engine::Renderer::SaveScreenshot((std::filesystem::path(std::getenv("ZY_SCREENSHOT_DIR")) / file).string());
-  Engine::Renderer::SetDevice(nullptr);
-}
+using E2E::Shoot;
 
 TEST(FocusShots, PointerOnMenuBoardVictoryAndLanguageList) {
   const char* dir = std::getenv("ZY_SCREENSHOT_DIR");

@@ -5,9 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/e2e_test_support.h"
-#include "engine/render/render_device.h"
-#include "engine/render/renderer.h"
+#include "app/e2e_shots_support.h"
 #include "foundation/localization/language_enum.h"
 #include "services/account/qr_code_dialog.h"
 #include "services/account/zr_pass_login.h"
@@ -16,16 +14,10 @@
 namespace {
 
 using E2E::Game;
+using E2E::Shoot;
 using UI::ZRPassUIType;
 using ZyPlugin::Localization::LanguageEnum;
 using ZyPlugin::Localization::LanguageName;
-
-void Shoot(Game& g, const std::string& file) {
-  Engine::Renderer::SetDevice(Engine::CreateOffscreenDevice(Engine::Screen::width(), Engine::Screen::height()));
-  g.world.Step();
-  Engine::Renderer::SaveScreenshot((std::filesystem::path(std::getenv("ZY_SCREENSHOT_DIR")) / file).string());
-  Engine::Renderer::SetDevice(nullptr);
-}
 
 TEST(LoginShots, PanelsAndQRCode) {
   const char* dir = std::getenv("ZY_SCREENSHOT_DIR");

@@ -6,24 +6,16 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/e2e_test_support.h"
-#include "engine/render/render_device.h"
-#include "engine/render/renderer.h"
+#include "app/e2e_shots_support.h"
 #include "foundation/localization/language_enum.h"
 #include "ui/presentation/wait_tip.h"
 
 namespace {
 
 using E2E::Game;
+using E2E::Shoot;
 using ZyPlugin::Localization::LanguageEnum;
 using ZyPlugin::Localization::LanguageName;
-
-void Shoot(Game& g, const std::string& file) {
-  Engine::Renderer::SetDevice(Engine::CreateOffscreenDevice(Engine::Screen::width(), Engine::Screen::height()));
-  g.world.Step();
-  Engine::Renderer::SaveScreenshot((std::filesystem::path(std::getenv("ZY_SCREENSHOT_DIR")) / file).string());
-  Engine::Renderer::SetDevice(nullptr);
-}
 
 TEST(LookShots, MenuToastAndBusyIndicator) {
   const char* dir = std::getenv("ZY_SCREENSHOT_DIR");

@@ -60,6 +60,11 @@ const std::vector<OptionSpec>& OptionTable() {
          o.resources.push_back(v);
          return std::string();
        }},
+      {"--test-panels", nullptr, "developers: open the test panels (login, purchase, ads, languages) over the difficulty menu",
+       [](Options& o, const std::string&) {
+         o.testPanels = true;
+         return std::string();
+       }},
   };
   return table;
 }

@@ -17,6 +17,7 @@ struct Options {
   int width = 540;                     // window or screenshot size in pixels
   int height = 960;
   std::string screenshot;              // PNG written after the last frame (headless)
+  bool testPanels = false;             // open the developer panels over the difficulty menu
 };
 
 struct OptionSpec {

@@ -28,6 +28,10 @@ void Erase(std::vector<Engine::Ref<Engine::GameObject>>& v, const Engine::Ref<En
 
 }  // namespace
 
+std::string DestroyedInstanceError(const std::string& templateName) {
+  return "生成物体:" + templateName + "时出错，回收池中的一个实例为空，你是否手动的销毁了该物体";
+}
+
 Engine::GameObject* PoolObjList::Spawn(const TemplatePtr& prefab, Engine::Vector3 pos, Engine::Quaternion rot) {
   while (!Despawned.empty()) {
     Engine::Ref<Engine::GameObject> ins = Despawned.back();
@@ -38,8 +42,7 @@ Engine::GameObject* PoolObjList::Spawn(const TemplatePtr& prefab, Engine::Vector
       Spawned.push_back(ins);
       return ins.get();
     }
-    Engine::Debug::LogError("生成物体:" + (prefab ? prefab->name() : std::string("null")) +
-                            "时出错，回收池中的一个实例为空，你是否手动的销毁了该物体");
+    Engine::Debug::LogError(DestroyedInstanceError(prefab ? prefab->name() : std::string("null")));
   }
   Engine::GameObject* ins = Engine::Object::Instantiate(prefab);
   if (!ins) return nullptr;

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +30,9 @@ class IPoolObject {
   virtual void OnPoolSpawn() = 0;
   virtual void OnPoolDespawn() = 0;
 };
+
+// The error a pool logs when a kept instance was destroyed behind its back.
+std::string DestroyedInstanceError(const std::string& templateName);
 
 class PoolObjList {
  public:
