@@ -92,6 +92,22 @@ FocusItem* Link(const FocusItem& i, FocusDirType dir) {
 
 bool KnownDir(FocusDirType dir) { return static_cast<int>(dir) >= 0 && static_cast<int>(dir) <= 3; }
 
+// What every move decides before its own lists: no list, an unknown or blocked direction keep
+// the item, an active explicit neighbour is taken. Null: the variant goes on.
+FocusItem* Decided(FocusItem& self, FocusDirType dir, const FocusItemList* list) {
+  if (!list) return &self;
+  if (!KnownDir(dir)) {
+    self.ReleaseFirst();
+    return &self;
+  }
+  if (Blocked(self, dir)) return &self;
+  if (FocusItem* link = Link(self, dir); link && link->IsActive()) {
+    self.ReleaseFirst();
+    return link;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // ---- FocusItemMulti ----
@@ -103,16 +119,7 @@ FocusItem* FocusItemMulti::FindTheItem(const FocusItemList& items) {
 }
 
 FocusItem* FocusItemMulti::Get(FocusDirType dir, const FocusItemList* list) {
-  if (!list) return this;
-  if (!KnownDir(dir)) {
-    ReleaseFirst();
-    return this;
-  }
-  if (Blocked(*this, dir)) return this;
-  if (FocusItem* link = Link(*this, dir); link && link->IsActive()) {
-    ReleaseFirst();
-    return link;
-  }
+  if (FocusItem* decided = Decided(*this, dir, list)) return decided;
   const FocusItemList& own = *ListFor(dir, Lefts, Rights, Ups, Downs);
   if (!own.empty()) {
     if (FocusItem* found = FindTheItem(own)) {
@@ -136,16 +143,7 @@ FocusItemList FocusItemWithExcept::Except(const FocusItemList& l, const FocusIte
 }
 
 FocusItem* FocusItemWithExcept::Get(FocusDirType dir, const FocusItemList* list) {
-  if (!list) return this;
-  if (!KnownDir(dir)) {
-    ReleaseFirst();
-    return this;
-  }
-  if (Blocked(*this, dir)) return this;
-  if (FocusItem* link = Link(*this, dir); link && link->IsActive()) {
-    ReleaseFirst();
-    return link;
-  }
+  if (FocusItem* decided = Decided(*this, dir, list)) return decided;
   FocusItem* found = Search(DirVector(dir), Except(*list, ListFor(dir, LeftExcept, RightExcept, UpExcept, DownExcept)));
   ReleaseFirst();
   return found ? found : this;
