@@ -108,6 +108,31 @@ TEST_F(TVEndToEnd, PauseOpenedByOkShutByBackAndBackLeavesTheBoard) {
   EXPECT_EQ(FocusedName(), "Button_Easy");
 }
 
+TEST_F(TVEndToEnd, BoardDialogsCloseByBack) {
+  OpenEasyAndMakeTheFirstMove();
+  // The board's settings by the Menu key, shut by Back.
+  Press(KeyCode::Menu);
+  g.world.StepSeconds(0.6f);
+  EXPECT_EQ(Game::TopGroup(), "Panel Dialog_setting_main");
+  Back();
+  g.world.StepSeconds(0.6f);
+  EXPECT_EQ(Game::TopGroup(), "GameBoard");
+
+  // A mine: Back declines the revive once it is offered, then Back leaves the defeat.
+  auto [mx, my] = Game::Mines().front();
+  OkOnCell(mx, my);
+  ASSERT_EQ(Game::TopGroup(), "Panel Dialog_Resurrection");
+  g.world.StepSeconds(2.0f);
+  Back();
+  g.world.StepSeconds(0.6f);
+  ASSERT_EQ(Game::TopGroup(), "Panel Dialog_Fail");
+  Back();
+  g.world.StepSeconds(0.6f);
+  EXPECT_EQ(Game::TopGroup(), "GameBoard");
+  EXPECT_TRUE(Game::model().isFirst) << "a fresh board";
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 TEST_F(TVEndToEnd, EveryMenuDialogOpensByKeysAndClosesByBack) {
   ASSERT_TRUE(g.Start());
   g.world.StepSeconds(0.2f);
