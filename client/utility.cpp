@@ -83,7 +83,7 @@ bool Utility::BackKeyDown() {
 }
 
 void Utility::CheckBackKey() {
-  if (!BackKeyDown() && !Engine::Input::GetKeyDown(Engine::KeyCode::Return)) return;
+  if (!BackKeyDown() && !(ReturnIsBackKey && Engine::Input::GetKeyDown(Engine::KeyCode::Return))) return;
   bool taken = false;
   OnBackKey.Invoke(taken);
   if (taken || !detectReturn) return;

@@ -30,6 +30,8 @@ class Utility : public Singleton<Utility> {
   static inline Engine::Event<bool&> OnBackKey;
   // The back key went down this frame.
   static bool BackKeyDown();
+  // Return counts as a back key, as on Android; a remote-controlled build makes it OK instead.
+  static inline bool ReturnIsBackKey = true;
 
   // Several actions at one stamp run in registration order.
   void AddTimer(int64_t date, Action act);

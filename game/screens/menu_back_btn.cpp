@@ -2,6 +2,7 @@
 
 #include "client/utility.h"
 #include "engine/core/registry.h"
+#include "focus/focus_manager.h"
 #include "ui/stack/ui_mod.h"
 
 ENGINE_REGISTER(MenuBackBtn, "MenuBackBtn", Engine::Behaviour) { t.Field("destroy", &MenuBackBtn::destroy); }
@@ -11,6 +12,8 @@ void MenuBackBtn::OnPointerClick(Engine::PointerEventData&) { Back(); }
 void MenuBackBtn::OnEnable() { ListenWhileEnabled(GameClient::Utility::OnBackKey, [this](bool& taken) { OnBackKey(taken); }); }
 
 void MenuBackBtn::OnBackKey(bool& taken) {
+  // Under remote control the button's cancel item answers Back, on the release.
+  if (ZyPlugin::Focus::FocusManager::IsEnabled()) return;
   if (taken || !GameClient::Utility::BackKeyDown() || !OnTopGroup()) return;
   taken = true;
   Back();

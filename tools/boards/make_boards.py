@@ -77,6 +77,10 @@ def text(value, size, color, key=None, align="MiddleCenter"):
     return comps
 
 
+# Every control and cell is reachable by the remote; the screen is one focus scope.
+FOCUS_ITEM = {"type": "FocusItem"}
+
+
 def cell_size(columns, rows):
     view_w = SCREEN[0] - 2 * SIDE_MARGIN - 2 * FRAME_PAD
     view_h = SCREEN[1] - TOP_HEIGHT - TOOLS_HEIGHT - 2 * FRAME_PAD
@@ -88,6 +92,7 @@ def cell(x, y):
                 {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [1, 1],
                  "localPosition": [x, y, 0]},
                 [{"type": "Image", "sprite": "Sprites/gezi"},
+                 {"type": "FocusCellItem"},
                  {"type": "UICell",
                   "textures": NUMBER_SPRITES,
                   "mineTextures": "Sprites/mine",
@@ -136,13 +141,13 @@ def top(name, mines):
                      node("Text", rect((0, 0.5), pivot=(0, 0.5), size=(88, 50), pos=(45, 0)),
                           text(value, 32, [1.0, 0.85, 0.4, 1]) + components)])
 
-    def button(node_name, x, sprite, method):
+    def button(node_name, x, sprite, method, *focus):
         return node(node_name, rect(size=(64, 64), pos=(x, 0)),
-                    [{"type": "Image", "sprite": sprite},
+                    [{"type": "Image", "sprite": sprite}, FOCUS_ITEM, *focus,
                      {"type": "Button", "onClick": [{"target": ".", "type": name, "method": method}]}])
 
     face = node("Face", rect(size=(84, 84), pos=(0, 0)),
-                [{"type": "Image", "sprite": "Sprites/face_normal"},
+                [{"type": "Image", "sprite": "Sprites/face_normal"}, FOCUS_ITEM,
                  {"type": "Button", "onClick": [{"target": "Top/Face", "type": "UIEmo", "method": "OnClick"}]},
                  {"type": "UIEmo", "normalSprite": "Sprites/face_normal",
                   "emos": ["Sprites/face_surprised", "Sprites/face_won", "Sprites/face_dead"]}])
@@ -153,14 +158,15 @@ def top(name, mines):
         plate_with("MinesCount", -112, "Sprites/icon_mine", "%03d" % mines, [{"type": "CountOfMines"}]),
         face,
         plate_with("Time", 112, "Sprites/icon_clock", "00:00", [{"type": "UITime"}]),
-        button("Setting", 222, "Sprites/btn_settings", "OnClickSetting"),
+        button("Setting", 222, "Sprites/btn_settings", "OnClickSetting", {"type": "FocusMenuItem"}),
     ])
 
 
 def back():
     # Back to the difficulty menu (and the device's back key).
     return node("Back", rect((0, 0), pivot=(0, 0), size=(72, 72), pos=(16, 26)),
-                [{"type": "Image", "sprite": "Sprites/btn_back"}, {"type": "MenuBackBtn"}])
+                [{"type": "Image", "sprite": "Sprites/btn_back"}, FOCUS_ITEM, {"type": "FocusCancelItem"},
+                 {"type": "MenuBackBtn"}])
 
 
 def tool(name, x, sprite, handler, other, key, selected):
@@ -170,7 +176,7 @@ def tool(name, x, sprite, handler, other, key, selected):
         node("bottom", rect((0.5, 1), pivot=(0.5, 1), size=(88, 88), pos=(0, -4)),
              [{"type": "Image", "sprite": "Sprites/tool_highlight", "raycastTarget": False}], active=selected),
         node("Button", rect((0.5, 1), pivot=(0.5, 1), size=(88, 88), pos=(0, -4)),
-             [{"type": "Image", "sprite": sprite},
+             [{"type": "Image", "sprite": sprite}, FOCUS_ITEM,
               {"type": "Button", "onClick": [{"target": "Tools/%s/Button" % name, "type": handler,
                                               "method": "OnClick"}]},
               dict({"type": handler, "bottom": "Tools/%s/bottom" % name}, **fields),
@@ -209,7 +215,7 @@ def background():
 
 
 def screen(name, columns, rows, mines):
-    return node(name, stretch(), [{"type": name}], [
+    return node(name, stretch(), [{"type": "FocusRoot"}, {"type": name}], [
         background(),
         top(name, mines),
         board(columns, rows),
