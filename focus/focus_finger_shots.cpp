@@ -1,6 +1,6 @@
 // Screenshots of the focus pointer's art over the controls it must read on: a difficulty button
 // (pointer at the button's OffsetPos, right of its labels), an icon button, and Expert cells
-// (covered, numbers, a flag), on a phone and a desktop screen. ZY_SCREENSHOT_DIR names the folder.
+// (covered, numbers, a flag), with the pointer's template, on a phone and a desktop screen. ZY_SCREENSHOT_DIR names the folder.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.h"
+#include "engine/core/template.h"
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_test_support.h"
@@ -42,18 +44,14 @@ class FocusFingerShots : public UITest {
     t->alignment = TextAnchor::MiddleCenter;
     t->raycastTarget = false;
   }
-  // The pointer as FocusFinger draws it, its pivot on the focused point.
+  // The pointer from its template, on the focused point.
   void Focused(GameObject* target, Vector2 offset = {}) {
     auto* item = target->AddComponent<FocusItem>();
     item->OffsetPos = offset;
-    GameObject* finger = Box("Finger", root(), {0, 0}, {1, 1});
-    finger->GetComponent<Image>()->color = {0, 0, 0, 0};
-    GameObject* art = Box("Art", finger->transform(), {0, 0}, {40, 40});
-    Picture(art, "Sprites/focus_finger");
-    auto* rt = dynamic_cast<RectTransform*>(art->transform());
-    rt->SetPivot({0.04f, 1});
-    rt->SetAnchoredPosition({0, 0});
-    pointers.emplace_back(finger, item);
+    Object::Instantiate(Resources::Load<Template>("UI/FocusFinger"));
+    FocusFinger* finger = FocusFinger::Ins();
+    finger->traContent->gameObject()->SetActive(true);
+    pointers.emplace_back(finger->gameObject(), item);
   }
   void PlacePointers() {
     for (auto [finger, item] : pointers) {

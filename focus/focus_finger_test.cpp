@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.h"
+#include "engine/core/template.h"
 #include "engine/ui/ui_test_support.h"
 
 namespace ZyPlugin::Focus {
@@ -64,6 +66,27 @@ TEST_F(FocusFingerTest, JumpsToANewScreensFirstItemThenGlidesBetweenItems) {
   world.Step(6);  // the menu's scope again, its first item picked automatically: a jump
   ASSERT_EQ(FocusManager::Ins()->CurrentFocusItem.get(), menu[0]);
   EXPECT_EQ(Pointer(), At(menu[0]));
+}
+
+TEST_F(FocusFingerTest, TheTemplatesPointerShowsAboveOpenListsAndTakesNoTouches) {
+  Object::DestroyImmediate(finger->gameObject());
+  auto made = Resources::Load<Template>("UI/FocusFinger");
+  ASSERT_TRUE(made);
+  GameObject* go = Object::Instantiate(made);
+  FocusFinger* fromTemplate = FocusFinger::Ins();
+  ASSERT_NE(fromTemplate, nullptr);
+  ASSERT_TRUE(fromTemplate->traContent);
+  GameObject* art = fromTemplate->traContent->gameObject();
+  EXPECT_FALSE(art->activeSelf());
+  EXPECT_GT(go->GetComponent<Canvas>()->sortingOrder, 30000) << "a drop-down list sorts at 30000";
+  EXPECT_FALSE(art->GetComponent<Image>()->raycastTarget);
+  EXPECT_TRUE(art->GetComponent<Image>()->sprite);
+
+  auto menu = Screen("Menu", 0, {{100, 50}});
+  world.Step(6);
+  EXPECT_TRUE(art->activeSelf());
+  Vector3 p = fromTemplate->transform()->position();
+  EXPECT_EQ(Vector2(p.x, p.y), At(menu[0]));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the screenshot generators and writes every dialog, the menu, the toast and the busy
-# indicator, in a few languages and on a phone and a desktop screen, as PNG files into the
+# Builds the screenshot generators and writes every dialog, the menu, the toast, the busy
+# indicator and the focus pointer, in a few languages and on a phone and a desktop screen, as PNG files into the
 # folder given (default: screenshots/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
