@@ -8,7 +8,7 @@ out=$(realpath -m "${1:-screenshots}")
 scripts/install-deps.sh
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja >/dev/null
-shots=(game/game_dialogs_shots app/app_shots)
+shots=(game/game_dialogs_shots app/app_shots ui/effects/ui_effects_shots)
 cmake --build "$build" --target "${shots[@]##*/}" app_test
 mkdir -p "$out"
 for exe in "${shots[@]}"; do

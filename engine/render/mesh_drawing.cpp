@@ -28,6 +28,13 @@ ClipRect ViewportOf(const Camera& cam, float height) {
   return {x0, top, x1 - x0, bottom - top};
 }
 
+// A projected corner meant for a pixel edge lands a hair short of it (399.9998): the software
+// renderer's fixed point would then leave the last column out.
+float Snap(float v) {
+  float r = std::round(v);
+  return std::abs(v - r) < 1e-3f ? r : v;
+}
+
 struct Item {
   MeshRenderer* renderer;
   Mesh* mesh;
@@ -48,7 +55,12 @@ void DrawItem(RenderDevice& d, const Camera& cam, const Item& it, const ClipRect
     Color c = (colored ? m.colors[i] : Color::white()) * mat.color;
     if (opaque) c.a = 1;
     Vector2 uv = (mapped ? m.uv[i] : Vector2{}) + offset;
-    vs.push_back({{s.x, height - s.y}, c, {uv.x, 1 - uv.y}});
+    Vector2 at{Snap(s.x), Snap(height - s.y)};
+    // Untextured, every point of the white picture is the same; a software renderer drops
+    // triangles whose points all share one, so spread them over it.
+    if (!mat.mainTexture) uv = {std::clamp(at.x / float(d.width()), 0.f, 1.f), std::clamp(at.y / height, 0.f, 1.f)};
+    else uv.y = 1 - uv.y;
+    vs.push_back({at, c, uv});
     depths.push_back(s.z);
   }
   int n = int(m.vertices.size());

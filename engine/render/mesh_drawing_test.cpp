@@ -105,6 +105,12 @@ TEST_F(MeshDrawing, VertexTimesMaterialTimesOffsetTextureAndTheOpaqueShader) {
   t->sharedMaterial->SetShader(Shader::Find("Unlit/Sprite/Opaque"));
   t->sharedMaterial->color = {1, 1, 1, 0.2f};  // alpha of the colours goes too
   EXPECT_TRUE(Near(At(25, 0), {0, 255, 0}));
+
+  // Untextured and without texture coordinates: the colours alone, blended.
+  MeshRenderer* veil = Quad(-50, -50, 50, 50, 1, {0, 0, 0, 0.6f});
+  veil->sortingOrder = 1;
+  veil->gameObject()->GetComponent<MeshFilter>()->sharedMesh->uv.clear();
+  EXPECT_TRUE(Near(At(25, 0), {0, 102, 0}));
 }
 
 TEST_F(MeshDrawing, CamerasByDepthInTheirViewportsCullingByLayerDistance) {
