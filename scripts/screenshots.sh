@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the screenshot generators and writes every dialog, the menu, the toast and the busy
-# indicator, in a few languages and on a phone and a desktop screen, as PNG files into the
-# folder given (default: screenshots/).
+# indicator, in a few languages and on a phone and a desktop screen, and the overlay-mesh test
+# scene, as PNG files into the folder given (default: screenshots/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-screenshots}")
