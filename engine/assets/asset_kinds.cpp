@@ -77,8 +77,10 @@ Asset DecodeSprite(const BundleFile& file, const std::vector<BundleFile>& files,
 
 }  // namespace
 
-const std::vector<AssetKind>& AssetKinds() {
-  static const std::vector<AssetKind> kinds = {
+namespace {
+
+std::vector<AssetKind>& Kinds() {
+  static std::vector<AssetKind> kinds = {
       {typeid(Template), ViaLoader<Template>(), {".template.json"}, DecodeTemplate},
       {typeid(TextAsset), ViaLoader<TextAsset>(), {".txt", ".json", ".bytes"},
        [](const BundleFile& f, const auto&, const std::string& name) {
@@ -97,5 +99,10 @@ const std::vector<AssetKind>& AssetKinds() {
   };
   return kinds;
 }
+
+}  // namespace
+
+const std::vector<AssetKind>& AssetKinds() { return Kinds(); }
+void AddAssetKind(AssetKind kind) { Kinds().push_back(std::move(kind)); }
 
 }  // namespace Engine::Detail

@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of asset the engine loads by a type named at run time, and how each is read from
-// the files of a bundle. Used by built_in_assets.cpp and asset_bundle.cpp.
+// the files of a bundle. Used by built_in_assets.cpp and asset_bundle.cpp; higher layers add
+// the kinds they define (atlases).
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,5 +22,7 @@ struct AssetKind {
 
 // In the order a load of kAnyAsset tries them.
 const std::vector<AssetKind>& AssetKinds();
+// Adds a kind that a higher layer defines (tried after the engine's own); call it at start-up.
+void AddAssetKind(AssetKind kind);
 
 }  // namespace Engine::Detail

@@ -5,7 +5,7 @@
 //   Asset any = BuiltInAssets::Load("Data", kAnyAsset);
 //   auto req = BuiltInAssets::LoadAsync("UI/Panel", typeid(Template));   // done next frame
 // kAnyAsset tries the kinds in this order: Template, TextAsset, DataAsset, Texture, Sprite, Font,
-// AudioClip. A type without a loader gives an empty asset.
+// AudioClip, then the kinds higher layers add. A type without a loader gives an empty asset.
 #include <memory>
 #include <string>
 

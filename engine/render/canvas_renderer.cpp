@@ -48,7 +48,7 @@ void Submit(RenderDevice& d, const UIMesh& mesh, const ToScreen& to, const Textu
   std::vector<ScreenVertex> vs;
   vs.reserve(mesh.vertices.size());
   for (const UIVertex& v : mesh.vertices) vs.push_back({to.Point(v.position.x, v.position.y), v.color, {v.uv.x, 1 - v.uv.y}});
-  d.DrawTriangles(texture, grey, vs, mesh.indices, clip);
+  d.DrawTriangles(texture, grey ? Shading::Grey : Shading::Normal, vs, mesh.indices, clip);
 }
 
 // The part of the rect a sprite keeps when its shape is preserved, placed by the pivot.

@@ -88,7 +88,7 @@ bool DrawList::Same(const DrawCommand& a, const DrawList& other, const DrawComma
   if (a.font)
     return a.face == b.face && SameRun(a.run, b.run) && a.box.origin == b.box.origin && a.box.xAxis == b.box.xAxis &&
            a.box.yAxis == b.box.yAxis && a.color == b.color;
-  if (a.textureId != b.textureId || a.textureVersion != b.textureVersion || a.grey != b.grey ||
+  if (a.textureId != b.textureId || a.textureVersion != b.textureVersion || a.shading != b.shading ||
       a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
     return false;
   return std::equal(indices_.begin() + a.firstIndex, indices_.begin() + a.firstIndex + a.indexCount,
@@ -97,7 +97,7 @@ bool DrawList::Same(const DrawCommand& a, const DrawList& other, const DrawComma
                     other.vertices_.begin() + b.firstVertex, SameVertex);
 }
 
-void DrawList::DrawTriangles(const Texture* texture, bool grey, const std::vector<ScreenVertex>& vertices,
+void DrawList::DrawTriangles(const Texture* texture, Shading shading, const std::vector<ScreenVertex>& vertices,
                              const std::vector<int>& indices, const std::optional<ClipRect>& clip) {
   if (indices.empty() || vertices.empty()) return;
   ClipRect bounds = Bounded(Around(vertices), clip, screen());
@@ -105,7 +105,7 @@ void DrawList::DrawTriangles(const Texture* texture, bool grey, const std::vecto
   DrawCommand& c = commands_.emplace_back();
   c.texture = texture;
   if (texture) c.textureId = texture->id(), c.textureVersion = texture->version();
-  c.grey = grey;
+  c.shading = shading;
   c.firstVertex = uint32_t(vertices_.size()), c.vertexCount = uint32_t(vertices.size());
   c.firstIndex = uint32_t(indices_.size()), c.indexCount = uint32_t(indices.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
@@ -197,7 +197,7 @@ void DrawList::Replay(RenderDevice& device, Color clear, const ClipRect& area) c
     else {
       replayVertices_.assign(vertices_.begin() + c.firstVertex, vertices_.begin() + c.firstVertex + c.vertexCount);
       replayIndices_.assign(indices_.begin() + c.firstIndex, indices_.begin() + c.firstIndex + c.indexCount);
-      device.DrawTriangles(c.texture, c.grey, replayVertices_, replayIndices_, clip);
+      device.DrawTriangles(c.texture, c.shading, replayVertices_, replayIndices_, clip);
     }
   }
 }

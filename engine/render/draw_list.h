@@ -16,7 +16,7 @@ namespace Engine {
 struct DrawCommand {
   const Texture* texture = nullptr;  // only while its frame is drawn
   uint64_t textureId = 0, textureVersion = 0;
-  bool grey = false;
+  Shading shading = Shading::Normal;
   // Ranges of the list's vertex and index arrays (one allocation each for the whole frame).
   uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
   const Font* font = nullptr;  // set for a text run; only while its frame is drawn
@@ -50,7 +50,7 @@ class DrawList final : public RenderDevice {
   int height() const override { return height_; }
   void Resize(int, int) override {}
   void BeginFrame(Color, const ClipRect&) override {}
-  void DrawTriangles(const Texture* texture, bool grey, const std::vector<ScreenVertex>& vertices,
+  void DrawTriangles(const Texture* texture, Shading shading, const std::vector<ScreenVertex>& vertices,
                      const std::vector<int>& indices, const std::optional<ClipRect>& clip) override;
   void DrawTextRun(const Font& font, const TextRun& run, const BoxToScreen& box, Color color,
                    const std::optional<ClipRect>& clip) override;

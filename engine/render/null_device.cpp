@@ -12,7 +12,7 @@ class NullDevice final : public RenderDevice {
   int height() const override { return h_; }
   void Resize(int w, int h) override { w_ = w, h_ = h; }
   void BeginFrame(Color, const ClipRect&) override {}
-  void DrawTriangles(const Texture*, bool, const std::vector<ScreenVertex>&, const std::vector<int>&,
+  void DrawTriangles(const Texture*, Shading, const std::vector<ScreenVertex>&, const std::vector<int>&,
                      const std::optional<ClipRect>&) override {}
   void DrawTextRun(const Font&, const TextRun&, const BoxToScreen&, Color, const std::optional<ClipRect>&) override {}
   void EndFrame() override {}

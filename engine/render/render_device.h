@@ -2,6 +2,7 @@
 // RenderDevice: what the canvas renderer needs of a back end. Two exist: the SDL one (a window,
 // or an off-screen software surface for screenshots) and the null one of headless runs, which
 // draws nothing and measures no text. Coordinates are screen pixels, x right, y down.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ struct ScreenVertex {
   Color color;
   Vector2 uv;        // v from the texture's top edge
 };
+
+// How a texture's pixels are taken: as they are, in grey (the disabled look), or with every
+// alpha full (an opaque shader).
+enum class Shading : uint8_t { Normal, Grey, Opaque };
 
 struct ClipRect {
   int x = 0, y = 0, width = 0, height = 0;  // pixels, y down
@@ -44,8 +49,8 @@ class RenderDevice {
 
   // Starts a frame that paints `area` with `clear` and then draws over it (callers clip to it).
   virtual void BeginFrame(Color clear, const ClipRect& area) = 0;
-  // Triangles over `texture` (null: plain white). `grey` draws it in grey; `clip` limits them.
-  virtual void DrawTriangles(const Texture* texture, bool grey, const std::vector<ScreenVertex>& vertices,
+  // Triangles over `texture` (null: plain white), its pixels taken by `shading`; `clip` limits them.
+  virtual void DrawTriangles(const Texture* texture, Shading shading, const std::vector<ScreenVertex>& vertices,
                              const std::vector<int>& indices, const std::optional<ClipRect>& clip) = 0;
   // One laid-out run of text in `color`.
   virtual void DrawTextRun(const Font& font, const TextRun& run, const BoxToScreen& box, Color color,

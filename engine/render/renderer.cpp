@@ -11,6 +11,7 @@
 #include "engine/core/scene_changes.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/mesh_drawing.h"
 #include "engine/render/sdl_caches.h"
 #include "engine/ui/drawn_fields.h"
 #include "engine/ui/screen.h"
@@ -28,7 +29,7 @@ struct RendererState {
   Color lastClear{0, 0, 0, 1};
   std::unique_ptr<DrawList> last;  // what the device shows; null when unknown
   // What the canvases were made of when `last` was recorded; while both stay, so does the picture.
-  uint64_t changes = 0, fields = 0;
+  uint64_t changes = 0, fields = 0, meshes = 0;
   bool unwatched = false;  // the last frame drew a mesh modifier, whose state nobody watches
 };
 
@@ -69,13 +70,17 @@ void Renderer::RenderFrame() {
   if (!s.drawing) return;
   RenderDevice& d = *s.device;
   if (d.width() != Screen::width() || d.height() != Screen::height()) d.Resize(Screen::width(), Screen::height());
-  uint64_t changes = SceneChanges::count(), fields = DrawnFieldsPrint();
-  bool same = s.last && !s.unwatched && changes == s.changes && fields == s.fields && s.lastClear == s.clear &&
+  uint64_t changes = SceneChanges::count(), fields = DrawnFieldsPrint(), meshes = MeshesPrint();
+  bool same = s.last && !s.unwatched && changes == s.changes && fields == s.fields && meshes == s.meshes &&
+              s.lastClear == s.clear &&
               s.last->width() == d.width() && s.last->height() == d.height();
   if (same) return;
   s.changes = changes;
   s.fields = fields;
+  s.meshes = meshes;
   auto now = std::make_unique<DrawList>(d, s.last ? s.last->size() : 0);
+  // Meshes first: every canvas draws over the cameras' pictures.
+  DrawMeshes(*now);
   s.unwatched = DrawCanvases(*now);
   now->DropCovered();
   std::vector<ClipRect> areas{now->screen()};

@@ -1,6 +1,6 @@
 #pragma once
-// Renderer: looks at every canvas once a frame, in the render phase, and draws onto the current
-// device only where the picture changed; a frame where nothing changed draws and presents nothing.
+// Renderer: looks at every canvas (and, under them, the cameras' mesh renderers) once a frame,
+// in the render phase, and draws onto the current device only where the picture changed; a frame where nothing changed draws and presents nothing.
 // The device is chosen at start-up: the window's (app/), an off-screen software surface
 // (screenshots, tests) or the null device (headless; the default), which skips drawing.
 //   Renderer::SetDevice(CreateOffscreenDevice(540, 960));

@@ -1,5 +1,5 @@
 #pragma once
-// The SDL back end's caches: uploaded textures (and their grey copies), opened font faces with
+// The SDL back end's caches: uploaded textures (and their grey and opaque copies), opened font faces with
 // the shaper over them, and rendered text runs. Entries unused for a while are dropped at the
 // end of a frame. Private to engine/render.
 #include <SDL.h>
@@ -14,6 +14,7 @@
 
 #include "engine/assets/font.h"
 #include "engine/assets/texture.h"
+#include "engine/render/render_device.h"
 #include "engine/render/text_layout.h"
 
 namespace Engine::Sdl {
@@ -28,7 +29,7 @@ class TextureCache {
   TextureCache(SDL_Renderer* r, bool readable) : renderer_(r), readable_(readable) {}
   ~TextureCache();
   // Null when the picture cannot be decoded (logged once per texture version).
-  SDL_Texture* Get(const Texture& texture, bool grey, int64_t frame);
+  SDL_Texture* Get(const Texture& texture, Shading shading, int64_t frame);
   SDL_Texture* White();
   // Whether the decoded picture has no pixel short of full alpha.
   bool IsOpaque(const Texture& texture, int64_t frame);
@@ -41,12 +42,12 @@ class TextureCache {
     int64_t used = 0;
     bool opaque = false;
   };
-  Entry& Find(const Texture& texture, bool grey, int64_t frame);
-  SDL_Texture* Upload(const Texture& texture, bool grey, bool& opaque);
-  SDL_Texture* UploadInPlace(const Texture& texture, bool grey, bool& opaque);
+  Entry& Find(const Texture& texture, Shading shading, int64_t frame);
+  SDL_Texture* Upload(const Texture& texture, Shading shading, bool& opaque);
+  SDL_Texture* UploadInPlace(const Texture& texture, Shading shading, bool& opaque);
   SDL_Renderer* renderer_;
   bool readable_;
-  std::map<std::pair<uint64_t, bool>, Entry> entries_;
+  std::map<std::pair<uint64_t, Shading>, Entry> entries_;
   SDL_Texture* white_ = nullptr;
 };
 

@@ -232,10 +232,11 @@ class SdlDevice final : public RenderDevice {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
 
-  void DrawTriangles(const Texture* texture, bool grey, const std::vector<ScreenVertex>& vertices,
+  void DrawTriangles(const Texture* texture, Shading shading, const std::vector<ScreenVertex>& vertices,
                      const std::vector<int>& indices, const std::optional<ClipRect>& clip) override {
     if (indices.empty()) return;
-    SDL_Texture* t = texture ? textures_->Get(*texture, grey, frame_) : textures_->White();
+    bool grey = shading == Shading::Grey;
+    SDL_Texture* t = texture ? textures_->Get(*texture, shading, frame_) : textures_->White();
     if (!t) return;
     if (t != batchTexture_ || clip != batchClip_) Flush();
     batchTexture_ = t;

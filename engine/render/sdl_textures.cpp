@@ -35,11 +35,16 @@ Surface Decode(const Texture& t) {
   return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
-void MakeGrey(SDL_Surface* s) {
+void Shade(SDL_Surface* s, Shading shading) {
+  if (shading == Shading::Normal) return;
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {
     auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
     for (int x = 0; x < s->w; ++x, p += 4) {
+      if (shading == Shading::Opaque) {
+        p[3] = 255;
+        continue;
+      }
       auto l = uint8_t((p[0] * 299 + p[1] * 587 + p[2] * 114 + 500) / 1000);
       p[0] = p[1] = p[2] = l;
     }
@@ -84,7 +89,7 @@ TextureCache::~TextureCache() {
 
 // A software renderer's streaming texture is its own surface: the picture is decoded and
 // converted straight into it, with no RGBA copy beside it while a big picture uploads.
-SDL_Texture* TextureCache::UploadInPlace(const Texture& texture, bool grey, bool& opaque) {
+SDL_Texture* TextureCache::UploadInPlace(const Texture& texture, Shading shading, bool& opaque) {
   Surface raw = DecodeRaw(texture);
   if (!raw) {
     Debug::LogError("cannot decode " + Describe(texture) + ": " + IMG_GetError());
@@ -104,7 +109,7 @@ SDL_Texture* TextureCache::UploadInPlace(const Texture& texture, bool grey, bool
   bool ok = into && SDL_BlitSurface(raw.get(), nullptr, into.get(), nullptr) == 0;
   raw.reset();
   if (ok) {
-    if (grey) MakeGrey(into.get());
+    Shade(into.get(), shading);
     opaque = AllOpaque(into.get());
   }
   SDL_UnlockTexture(t);
@@ -116,16 +121,16 @@ SDL_Texture* TextureCache::UploadInPlace(const Texture& texture, bool grey, bool
   return t;
 }
 
-SDL_Texture* TextureCache::Upload(const Texture& texture, bool grey, bool& opaque) {
+SDL_Texture* TextureCache::Upload(const Texture& texture, Shading shading, bool& opaque) {
   opaque = false;
-  SDL_Texture* t = readable_ ? UploadInPlace(texture, grey, opaque) : nullptr;
+  SDL_Texture* t = readable_ ? UploadInPlace(texture, shading, opaque) : nullptr;
   if (!readable_) {
     Surface s = Decode(texture);
     if (!s) {
       Debug::LogError("cannot decode " + Describe(texture) + ": " + IMG_GetError());
       return nullptr;
     }
-    if (grey) MakeGrey(s.get());
+    Shade(s.get(), shading);
     opaque = AllOpaque(s.get());
     t = SDL_CreateTextureFromSurface(renderer_, s.get());
     if (!t) {
@@ -142,23 +147,23 @@ SDL_Texture* TextureCache::Upload(const Texture& texture, bool grey, bool& opaqu
   return t;
 }
 
-TextureCache::Entry& TextureCache::Find(const Texture& texture, bool grey, int64_t frame) {
-  Entry& e = entries_[{texture.id(), grey}];
+TextureCache::Entry& TextureCache::Find(const Texture& texture, Shading shading, int64_t frame) {
+  Entry& e = entries_[{texture.id(), shading}];
   e.used = frame;
   if (e.version != texture.version()) {
     if (e.texture) SDL_DestroyTexture(e.texture);
-    e.texture = Upload(texture, grey, e.opaque);
+    e.texture = Upload(texture, shading, e.opaque);
     e.version = texture.version();
   }
   return e;
 }
 
-SDL_Texture* TextureCache::Get(const Texture& texture, bool grey, int64_t frame) {
-  return Find(texture, grey, frame).texture;
+SDL_Texture* TextureCache::Get(const Texture& texture, Shading shading, int64_t frame) {
+  return Find(texture, shading, frame).texture;
 }
 
 bool TextureCache::IsOpaque(const Texture& texture, int64_t frame) {
-  Entry& e = Find(texture, false, frame);
+  Entry& e = Find(texture, Shading::Normal, frame);
   return e.texture && e.opaque;
 }
 

@@ -18,6 +18,7 @@ ENGINE_REGISTER(Engine::Camera, "Camera", Engine::Behaviour) {
   t.Field("nearClipPlane", &Engine::Camera::nearClipPlane);
   t.Field("farClipPlane", &Engine::Camera::farClipPlane);
   t.Field("rect", &Engine::Camera::rect);
+  t.Field("depth", &Engine::Camera::depth);
 }
 
 namespace Engine {
@@ -41,6 +42,15 @@ Camera* Camera::main() {
   auto& cams = Enabled();
   std::erase_if(cams, [](const Ref<Camera>& c) { return !c; });
   return cams.empty() ? nullptr : cams.front().get();
+}
+
+std::vector<Camera*> Camera::allCameras() {
+  auto& cams = Enabled();
+  std::erase_if(cams, [](const Ref<Camera>& c) { return !c; });
+  std::vector<Camera*> all;
+  all.reserve(cams.size());
+  for (const Ref<Camera>& c : cams) all.push_back(c.get());
+  return all;
 }
 
 void Camera::OnEnable() { Enabled().push_back(this); }

@@ -4,8 +4,10 @@
 // own +z axis from its object's position.
 //   auto* cam = go->AddComponent<Camera>();         // the first enabled one is Camera::main()
 //   Vector3 s = cam->WorldToScreenPoint(p);           // pixels, origin bottom left, z = depth
-// `rect` is the viewport in 0..1 of the screen; pixelRect is the same in pixels.
+// `rect` is the viewport in 0..1 of the screen; pixelRect is the same in pixels. Cameras draw
+// their mesh renderers in order of `depth` (lowest first), under every canvas.
 #include <array>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -20,9 +22,12 @@ class Camera : public Behaviour {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   Rect rect{0, 0, 1, 1};
+  float depth = 0;
 
   // The first enabled camera on an active object, in creation order; null when none.
   static Camera* main();
+  // The enabled cameras on active objects, in creation order.
+  static std::vector<Camera*> allCameras();
 
   Rect pixelRect() const;
   int pixelWidth() const;
