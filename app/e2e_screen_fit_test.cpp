@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/app.h"
 #include "app/e2e_test_support.h"
+#include "app/options.h"
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -256,5 +258,47 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowResize,
                          ::testing::Values(Shape{1280, 720, {}, "540x960_to_1280x720"},
                                            Shape{1080, 2400, {0, 88, 0, 68}, "540x960_to_1080x2400_notch"}),
                          [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+TEST(SafeAreaOption, ReachesTheScreenOrIsAUsageError) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;  // empty: accepted
+  } cases[] = {
+      {{"--safe-area", "0,88,0,68"}, ""},
+      {{"--safe-area=10,0,10,0", "--size", "100x50"}, ""},
+      {{"--safe-area", "0,88,0"}, "--safe-area expects L,T,R,B in pixels, like 0,88,0,68, not \"0,88,0\""},
+      {{"--safe-area", "0,88,0,68,1"}, "expects L,T,R,B"},
+      {{"--safe-area", "0,-1,0,0"}, "expects L,T,R,B"},
+      {{"--safe-area", "0,88,0,68x"}, "expects L,T,R,B"},
+      {{"--safe-area", "0,500,0,460"}, "--safe-area 0,500,0,460 leaves no area on a 540x960 screen"},
+      {{"--safe-area", "50,0,50,0", "--size", "100x50"}, "leaves no area on a 100x50 screen"},
+      {{"--size", "100x50", "--safe-area", "0,25,0,25"}, "leaves no area"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto o = App::ParseOptions(c.args, error);
+    SCOPED_TRACE(c.args[1]);
+    if (c.error.empty()) {
+      EXPECT_TRUE(o.has_value()) << error;
+    } else {
+      EXPECT_FALSE(o.has_value());
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+  }
+
+  ZyPlugin::Testing::TempDir dir;
+  std::string error;
+  auto o = App::ParseOptions({"--screenshot", dir.path() + "/notch.png", "--size", "1080x2400", "--safe-area",
+                              "0,88,0,68", "--frames", "5", "--data-dir", dir.path() + "/data"},
+                             error);
+  ASSERT_TRUE(o) << error;
+  Engine::LogCapture log;
+  EXPECT_EQ(App::Run(*o), 0);
+  EXPECT_TRUE(log.Contains("SafeArea: (x:0.00, y:68.00, width:1080.00, height:2244.00)"));
+}
 
 }  // namespace

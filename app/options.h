@@ -17,6 +17,7 @@ struct Options {
   int width = 540;                     // window or screenshot size in pixels
   int height = 960;
   std::string screenshot;              // PNG written after the last frame (headless)
+  std::vector<int> safeArea;           // a notched device's insets left, top, right, bottom; or none
 };
 
 struct OptionSpec {
