@@ -83,6 +83,8 @@ int Run(const Options& o) {
   if (!o.dataDir.empty()) Engine::Paths::SetPersistentDataPath(o.dataDir);
   if (!o.resources.empty()) Engine::Resources::SetRoots(o.resources);
   Engine::Screen::SetResolution(o.width, o.height);
+  if (o.safeArea.size() == 4)
+    Engine::Screen::SetSafeArea({float(o.safeArea[0]), float(o.safeArea[1]), float(o.safeArea[2]), float(o.safeArea[3])});
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 

@@ -29,6 +29,32 @@ std::string ParseSize(const std::string& text, int& w, int& h) {
   return "";
 }
 
+std::string ParseInsets(const std::string& text, std::vector<int>& out) {
+  std::vector<int> v;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (v.size() < 4) {
+    int n = 0;
+    auto r = std::from_chars(p, end, n);
+    if (r.ec != std::errc() || n < 0 || n > 16384) break;
+    v.push_back(n);
+    p = r.ptr;
+    if (v.size() < 4 && (p == end || *p++ != ',')) break;
+  }
+  if (v.size() != 4 || p != end) return "expects L,T,R,B in pixels, like 0,88,0,68, not \"" + text + "\"";
+  out = v;
+  return "";
+}
+
+// The insets must leave part of the screen, whichever option came first.
+std::string CheckInsets(const Options& o) {
+  const std::vector<int>& s = o.safeArea;
+  if (s.empty() || (s[0] + s[2] < o.width && s[1] + s[3] < o.height)) return "";
+  return "--safe-area " + std::to_string(s[0]) + "," + std::to_string(s[1]) + "," + std::to_string(s[2]) + "," +
+         std::to_string(s[3]) + " leaves no area on a " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+         " screen";
+}
+
 }  // namespace
 
 const std::vector<OptionSpec>& OptionTable() {
@@ -53,6 +79,8 @@ const std::vector<OptionSpec>& OptionTable() {
          o.screenshot = v;
          return std::string();
        }},
+      {"--safe-area", "L,T,R,B", "a notched device's insets in pixels from the left, top, right and bottom",
+       [](Options& o, const std::string& v) { return ParseInsets(v, o.safeArea); }},
       {"--resources", "DIR", "a resource root; repeat for several, searched in order (default: the build's, then the source tree's)",
        [](Options& o, const std::string& v) {
          std::error_code ec;
@@ -102,6 +130,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       return std::nullopt;
     }
   }
+  error = CheckInsets(o);
+  if (!error.empty()) return std::nullopt;
   return o;
 }
 

@@ -18,6 +18,7 @@ struct Options {
   int height = 960;
   std::string screenshot;              // PNG written after the last frame (headless)
   bool testPanels = false;             // open the developer panels over the difficulty menu
+  std::vector<int> safeArea;           // a notched device's insets left, top, right, bottom; or none
 };
 
 struct OptionSpec {

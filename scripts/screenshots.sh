@@ -16,4 +16,6 @@ for exe in "${shots[@]}"; do
 done
 # The house-ad dialog of a TV build, written by its check.
 ZY_SCREENSHOT_DIR="$out" "$build/app/app_test" --gtest_filter='EndToEndHouseAds.TheDialogShows*' >/dev/null
+# The menu and two boards fitted to tall, wide and notched screens, and a resized window.
+ZY_SCREENSHOT_DIR="$out" "$build/app/app_test" --gtest_filter='Players/ScreenShapes.*:Window/WindowResize.*' >/dev/null
 echo "screenshots in $out"

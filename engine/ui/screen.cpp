@@ -13,7 +13,7 @@ constexpr int kDefaultHeight = 1280;
 struct ScreenState {
   int width = kDefaultWidth;
   int height = kDefaultHeight;
-  Rect safeArea;
+  Screen::Insets insets;
   int sleepTimeout = Screen::SystemSetting;
 };
 
@@ -44,11 +44,16 @@ void Screen::SetResolution(int width, int height) {
 
 Rect Screen::safeArea() {
   const ScreenState& s = State();
-  if (s.safeArea.width <= 0 || s.safeArea.height <= 0) return {0, 0, float(s.width), float(s.height)};
-  return s.safeArea;
+  const Insets& in = s.insets;
+  float w = float(s.width) - in.left - in.right;
+  float h = float(s.height) - in.top - in.bottom;
+  // Not std::max: a NaN must stay NaN.
+  if (w < 0) w = 0;
+  if (h < 0) h = 0;
+  return {in.left, in.bottom, w, h};
 }
 
-void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
+void Screen::SetSafeArea(Insets insets) { State().insets = insets; }
 
 int Screen::sleepTimeout() { return State().sleepTimeout; }
 void Screen::SetSleepTimeout(int seconds) { State().sleepTimeout = seconds; }

@@ -4,6 +4,7 @@
 // root canvases follow it and their rect transforms report the change.
 //   Screen::SetResolution(1080, 1920);
 //   Screen::safeArea()       the part free of notches, origin bottom-left (the whole screen on a desktop)
+//   Screen::SetSafeArea({0, 88, 0, 68});   a notched phone's insets: left, top, right, bottom
 // An engine reset restores the default 720 x 1280.
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -16,9 +17,15 @@ class Screen {
   static int height();
   static void SetResolution(int width, int height);
 
+  // In pixels from each edge of the screen.
+  struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  // The screen less the insets. Insets wider or taller than the screen leave a rect of no width
+  // or height there; a NaN inset (a device that has not measured yet) gives NaN.
   static Rect safeArea();
-  // A device-reported safe area; an empty rect means the whole screen.
-  static void SetSafeArea(Rect area);
+  // A device's insets; they are kept across resolution changes.
+  static void SetSafeArea(Insets insets);
 
   // Seconds without input before the screen dims; the two special values below. The window
   // keeps the screensaver off while it is NeverSleep.

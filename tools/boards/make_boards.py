@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the four board templates, UI/<name>.template.json, under the given resource root.
 
-Each board screen (laid out for 540 x 960, stretched over its parent) holds:
-  Background            the screen's picture, its gradient continued beyond it
+Each board screen (laid out for 540 x 960) covers the safe area (FullScreen) and holds:
+  Background            the screen's picture, its gradient continued beyond it, over the whole
+                        game area (FullScreen)
   (root)                the screen's class (GameBoard, GameBoardNormal, ...)
   Top                   the bar: the stop button (Top/Stop), the remaining-mines counter
                         (Top/MinesCount/Text, CountOfMines), the face (Top/Face, UIEmo), the clock
@@ -211,11 +212,17 @@ def background():
                           [{"type": "Image", "sprite": "Sprites/white", "color": rgb + [1], "raycastTarget": False}]))
     picture = node("Picture", rect(size=SCREEN),
                    [{"type": "Image", "sprite": "Sprites/game_bg", "raycastTarget": False}])
-    return node("Background", stretch(), [], bands + [picture])
+    return node("Background", rect(size=SCREEN), [{"type": "FullScreen"}], bands + [picture])
+
+
+# The screen's own panel stays inside the safe area: the bar below a notch, the tools above the
+# home indicator.
+SAFE = {"type": "FullScreen", "ExtendToTop": False, "ExtendToBottom": False, "ExtendToLeft": False,
+        "ExtendToRight": False}
 
 
 def screen(name, columns, rows, mines):
-    return node(name, stretch(), [{"type": "FocusRoot"}, {"type": name}], [
+    return node(name, rect(size=SCREEN), [SAFE, {"type": "FocusRoot"}, {"type": name}], [
         background(),
         top(name, mines),
         board(columns, rows),
