@@ -78,13 +78,21 @@ TEST(EndToEndScreenFit, TheGamesTableOfBarsAndGameAreas) {
     EXPECT_EQ(shown("LeftEdge"), c.sides > 0);
     EXPECT_EQ(shown("RightEdge"), c.sides > 0);
     auto rect = [](const char* path) { return dynamic_cast<Engine::RectTransform*>(FitPart(path)->transform())->rect(); };
-    if (c.topBottom > 0) EXPECT_EQ(rect("ScreenBars/TopEdge").height, c.topBottom);
-    if (c.sides > 0) EXPECT_EQ(rect("ScreenBars/LeftEdge").width, c.sides);
+    if (c.topBottom > 0) {
+      EXPECT_EQ(rect("ScreenBars/TopEdge").height, c.topBottom);
+    }
+    if (c.sides > 0) {
+      EXPECT_EQ(rect("ScreenBars/LeftEdge").width, c.sides);
+    }
     EXPECT_FLOAT_EQ(rect("GameArea").width, c.areaW);
     EXPECT_FLOAT_EQ(rect("GameArea").height, c.areaH);
     EXPECT_NEAR(WorldBox(FitPart("GameArea")).width(), c.areaPixelsW, 0.01);
-    if (c.sides > 0) EXPECT_NEAR(WorldBox(Bar("LeftEdge")).width(), 370.5, 0.01);
-    if (c.topBottom > 0) EXPECT_NEAR(WorldBox(Bar("TopEdge")).height(), 32, 0.01);
+    if (c.sides > 0) {
+      EXPECT_NEAR(WorldBox(Bar("LeftEdge")).width(), 370.5, 0.01);
+    }
+    if (c.topBottom > 0) {
+      EXPECT_NEAR(WorldBox(Bar("TopEdge")).height(), 32, 0.01);
+    }
     EXPECT_EQ(g.Errors(), std::vector<std::string>());
   }
 }
@@ -126,7 +134,9 @@ class ScreenShapes : public ::testing::TestWithParam<Shape> {
     };
     for (const Edge& e : edges) {
       SCOPED_TRACE(what + " " + e.name);
-      if (Bar(e.name)->activeSelf()) EXPECT_TRUE(Near(Pixel(e.outside.x, e.outside.y), bar));
+      if (Bar(e.name)->activeSelf()) {
+        EXPECT_TRUE(Near(Pixel(e.outside.x, e.outside.y), bar));
+      }
       EXPECT_FALSE(Near(Pixel(e.inside.x, e.inside.y), bar));
     }
   }

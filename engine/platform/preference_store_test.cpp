@@ -159,7 +159,9 @@ TEST_F(PreferenceStoreTest, ADamagedFileKeepsItsGoodEntriesThroughAStartAndASave
       ExpectGoodEntries(prefs, c.text);
       EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged preference file")) << c.text;
       EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.text;
-      if (!c.secret.empty()) EXPECT_FALSE(log.Contains(c.secret)) << c.text;
+      if (!c.secret.empty()) {
+        EXPECT_FALSE(log.Contains(c.secret)) << c.text;
+      }
       EXPECT_FALSE(fs::exists(file_ + ".damaged")) << "copied before any save: " << c.text;
       prefs.SetInt("Runs", 1);
       ASSERT_TRUE(prefs.Save());

@@ -98,7 +98,9 @@ TEST_F(ZRPassLoginTest, EachLoginPostsItsFieldsInOrderAndHandlesEveryKindOfAnswe
       ASSERT_TRUE(StepUntil([&] { return answered.text.has_value(); }));
       EXPECT_EQ(*answered.text, c.answer);
       EXPECT_EQ(Toast(), c.toast);
-      if (c.name == "size tag") EXPECT_FALSE(UI::CommonTip::Ins()->Content->supportRichText);
+      if (c.name == "size tag") {
+        EXPECT_FALSE(UI::CommonTip::Ins()->Content->supportRichText);
+      }
       EXPECT_EQ(ZRPassLogin::Username(), c.stored ? "v_900" : "old_name");
       EXPECT_EQ(ZRPassLogin::Password(), c.stored ? "pw-900" : "old-pass");
       if (c.answer == "null") {

@@ -72,7 +72,9 @@ TEST_F(IAPModuleTest, AMalformedOrRepeatingOfflineListStillCompletesTheStartUp) 
     EXPECT_TRUE(Client::IsInited()) << c.text;
     EXPECT_EQ(desktop.CallsOf(kUpdatePrice).size(), 1u) << c.text;
     EXPECT_EQ(Ids(Iap().Products), c.ids) << c.text;
-    if (!c.logged.empty()) EXPECT_TRUE(world().log().Contains(c.logged)) << c.text;
+    if (!c.logged.empty()) {
+      EXPECT_TRUE(world().log().Contains(c.logged)) << c.text;
+    }
   }
   EXPECT_EQ(Iap().GetProduct(ProductEnum::Coin)->PayOrder->Name, "a");
   StartEngine();

@@ -207,7 +207,9 @@ TEST_F(DarkHoleTestFixture, WithoutCameraOrTwelveVerticesNothingChanges) {
     EXPECT_TRUE(world_.log().Contains(LogLevel::Error, c.log)) << c.log;
     EXPECT_TRUE(Near(hole->transform()->localPosition(), {0, 0, 0})) << c.log;
     auto* filter = hole->GetComponent<MeshFilter>();
-    if (c.mesh) EXPECT_EQ(filter->sharedMesh->vertices, before) << c.log;
+    if (c.mesh) {
+      EXPECT_EQ(filter->sharedMesh->vertices, before) << c.log;
+    }
     EXPECT_EQ(hole->mesh, nullptr) << c.log;
   }
 }
