@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 
@@ -137,11 +138,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string Usage(const std::string& program) {
   std::string out = "Usage: " + program + " [options]\n\nOptions:\n";
+  auto left = [](const OptionSpec& s) {
+    return std::string("  ") + s.name + (s.argument ? std::string(" ") + s.argument : "");
+  };
+  size_t column = 0;  // the help texts line up after the longest option
+  for (const OptionSpec& s : OptionTable()) column = std::max(column, left(s).size() + 2);
   for (const OptionSpec& s : OptionTable()) {
-    std::string left = std::string("  ") + s.name + (s.argument ? std::string(" ") + s.argument : "");
-    if (left.size() < 20) left.resize(20, ' ');
-    else left += "  ";
-    out += left + s.help + "\n";
+    std::string l = left(s);
+    l.resize(column, ' ');
+    out += l + s.help + "\n";
   }
   return out;
 }
