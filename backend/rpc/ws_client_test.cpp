@@ -308,6 +308,21 @@ TEST_F(RpcTest, AStalledUpgradeOrAnUntrustedCertificateNeverOpens) {
   EXPECT_EQ(secure.Connections(), 0u);
 }
 
+// The stream's own handshake timer (30 s) must not hold a closed connection's thread.
+TEST_F(RpcTest, ClosedConnectionsEndTheirThreadsWithinTheCloseTimer) {
+  Make();
+  Open();
+  client->Close();  // an open connection
+  server->StallUpgrade(true);
+  client->Connect();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  client->Close();  // one whose upgrade is never answered
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (WsSocket::Running() > 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(WsSocket::Running(), 0);
+}
+
 TEST_F(RpcTest, ALongQueueFailsInALoopWhenTheLinkDrops) {
   Make();
   server->On("Slow.A", {.action = WsReply::Action::Silent});

@@ -10,8 +10,11 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <openssl/crypto.h>
 #include <thread>
 
 #include "engine/platform/web_request.h"
@@ -22,6 +25,30 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
+
+namespace {
+
+// The I/O threads still running. The process waits for them at exit (a close ends within its
+// 2 s timer), so none is cut off mid-handshake and each frees its TLS state; a connection never
+// closed is waited for 3 s at most. Never destroyed: a thread may outlive that wait.
+struct IoThreads {
+  std::mutex mutex;
+  std::condition_variable ended;
+  int running = 0;
+};
+IoThreads& Threads() {
+  static auto* threads = new IoThreads;
+  return *threads;
+}
+struct WaitForIoThreadsAtExit {
+  ~WaitForIoThreadsAtExit() {
+    IoThreads& t = Threads();
+    std::unique_lock lock(t.mutex);
+    t.ended.wait_for(lock, std::chrono::seconds(3), [&t] { return t.running == 0; });
+  }
+} waitAtExit;
+
+}  // namespace
 
 std::optional<WsUrl> WsUrl::Parse(const std::string& url) {
   WsUrl u;
@@ -96,7 +123,19 @@ class WsSocket::Impl : public std::enable_shared_from_this<WsSocket::Impl> {
   void Run(const WsUrl& url) {
     Start(url);
     // The thread keeps the connection alive until its last handler has run.
-    std::thread([self = shared_from_this()] { self->io_.run(); }).detach();
+    {
+      std::lock_guard lock(Threads().mutex);
+      ++Threads().running;
+    }
+    std::thread([self = shared_from_this()]() mutable {
+      self->io_.run();
+      self.reset();
+      OPENSSL_thread_stop();  // this thread's random generators and error queue
+      IoThreads& t = Threads();
+      std::lock_guard lock(t.mutex);
+      --t.running;
+      t.ended.notify_all();
+    }).detach();
   }
 
   void Opened() {
@@ -169,6 +208,10 @@ class Conn final : public WsSocket::Impl {
   void DoClose() override {
     if (closing_) return;
     closing_ = true;
+    // Closing has a timer of its own. The stream's handshake timer, armed or armed again by
+    // async_close, would keep this thread and its connection 30 s after the close.
+    ws_.set_option(websocket::stream_base::timeout{websocket::stream_base::none(), websocket::stream_base::none(),
+                                                   false});
     resolver_.cancel();
     auto& lowest = beast::get_lowest_layer(ws_);
     if (!open_) {
@@ -292,5 +335,10 @@ bool WsSocket::IsOpen() const { return impl_->open_ && !impl_->closedOnce_; }
 void WsSocket::Send(std::string text) { impl_->Send(std::move(text)); }
 
 void WsSocket::Close() { impl_->Close(); }
+
+int WsSocket::Running() {
+  std::lock_guard lock(Threads().mutex);
+  return Threads().running;
+}
 
 }  // namespace ZyPlugin::RPC

@@ -40,6 +40,8 @@ class WsSocket {
   void Send(std::string text);
   // Unsubscribes the events and closes the connection.
   void Close();
+  // Connections whose I/O thread still runs: a closed one ends within its 2 s close timer.
+  static int Running();
 
   class Impl;
 
