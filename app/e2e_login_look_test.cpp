@@ -2,6 +2,7 @@
 // every language, on a phone and on a desktop window.
 #include <gtest/gtest.h>
 
+#include "app/e2e_look_support.h"
 #include "app/e2e_test_support.h"
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
@@ -12,27 +13,12 @@
 
 namespace {
 
+using E2E::ExpectTextsFit;
 using E2E::Game;
+using E2E::Height;
 using UI::ZRPassUIType;
 using ZyPlugin::Localization::LanguageEnum;
 using ZyPlugin::Localization::LanguageName;
-
-float Width(const Engine::Text& t) { return dynamic_cast<Engine::RectTransform*>(t.transform())->rect().width; }
-float Height(const Engine::Text& t) { return dynamic_cast<Engine::RectTransform*>(t.transform())->rect().height; }
-
-void ExpectTextsFit(Engine::GameObject* root, const std::string& where) {
-  ASSERT_NE(root, nullptr) << where;
-  for (auto* helper : root->GetComponentsInChildren<ZyLocalization::TextHelper>(true)) {
-    helper->Refresh();
-    auto* t = helper->GetComponent<Engine::Text>();
-    if (t->text.empty()) continue;
-    ASSERT_GT(t->preferredHeight(), 0) << "texts are measured";
-    bool oneLine = t->preferredWidth() <= Width(*t) && t->text.find('\n') == std::string::npos;
-    bool fits = oneLine || t->preferredHeight() <= Height(*t);
-    EXPECT_TRUE(fits) << where << " " << helper->Key << " needs " << t->preferredWidth() << " x " << t->preferredHeight()
-                      << " in " << Width(*t) << " x " << Height(*t) << ": " << t->text;
-  }
-}
 
 class LoginLook : public ::testing::TestWithParam<std::pair<int, int>> {};
 

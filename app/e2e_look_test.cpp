@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/e2e_look_support.h"
 #include "app/e2e_test_support.h"
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
@@ -16,29 +17,10 @@
 
 namespace {
 
+using E2E::ExpectTextsFit;
 using E2E::Game;
 using ZyPlugin::Localization::LanguageEnum;
 using ZyPlugin::Localization::LanguageName;
-
-float Width(const Engine::Text& t) { return dynamic_cast<Engine::RectTransform*>(t.transform())->rect().width; }
-float Height(const Engine::Text& t) { return dynamic_cast<Engine::RectTransform*>(t.transform())->rect().height; }
-
-// Every text of the instance that takes its words from a key, fitting its box.
-void ExpectTextsFit(Engine::GameObject* root, const std::string& where) {
-  ASSERT_NE(root, nullptr) << where;
-  for (auto* helper : root->GetComponentsInChildren<ZyLocalization::TextHelper>(true)) {
-    helper->Refresh();  // hidden objects, such as the open buttons of locked boards, are texted when shown
-    auto* t = helper->GetComponent<Engine::Text>();
-    if (t->text.empty()) continue;
-    ASSERT_GT(t->preferredHeight(), 0) << "texts are measured";
-    // One line always shows whole, however tall its script's line is. Lines are laid out in
-    // pixels, so a box only just too small drops its last line at some screen sizes.
-    bool oneLine = t->preferredWidth() <= Width(*t) && t->text.find('\n') == std::string::npos;
-    bool fits = oneLine || t->preferredHeight() <= Height(*t);
-    EXPECT_TRUE(fits) << where << " " << helper->Key << " needs " << t->preferredWidth() << " x " << t->preferredHeight()
-                      << " in " << Width(*t) << " x " << Height(*t) << ": " << t->text;
-  }
-}
 
 // WCAG's relative luminance and contrast ratio.
 float Luminance(Engine::Color c) {
