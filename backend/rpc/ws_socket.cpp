@@ -1,5 +1,6 @@
 #include "backend/rpc/ws_socket.h"
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -13,9 +14,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <list>
 #include <mutex>
-#include <openssl/crypto.h>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/web_request.h"
 
@@ -28,13 +30,30 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
-// The I/O threads still running. The process waits for them at exit (a close ends within its
-// 2 s timer), so none is cut off mid-handshake and each frees its TLS state; a connection never
-// closed is waited for 3 s at most. Never destroyed: a thread may outlive that wait.
+// The I/O threads. Each is joined once it has ended, so its thread-local state (OpenSSL's random
+// generators) is gone before the process exits; at exit the process waits for those still
+// closing (a close ends within its 2 s timer), 3 s at most for a connection never closed.
+// Never destroyed: a thread may outlive that wait.
 struct IoThreads {
   std::mutex mutex;
   std::condition_variable ended;
   int running = 0;
+  std::list<std::thread> threads;
+  std::vector<std::thread::id> done;  // ended, not joined yet
+
+  // With the lock held.
+  void JoinEnded() {
+    for (auto it = threads.begin(); it != threads.end();) {
+      auto d = std::find(done.begin(), done.end(), it->get_id());
+      if (d == done.end()) {
+        ++it;
+        continue;
+      }
+      done.erase(d);
+      it->join();  // past its last step: only its thread-local destructors are left
+      it = threads.erase(it);
+    }
+  }
 };
 IoThreads& Threads() {
   static auto* threads = new IoThreads;
@@ -45,6 +64,9 @@ struct WaitForIoThreadsAtExit {
     IoThreads& t = Threads();
     std::unique_lock lock(t.mutex);
     t.ended.wait_for(lock, std::chrono::seconds(3), [&t] { return t.running == 0; });
+    t.JoinEnded();
+    for (std::thread& th : t.threads) th.detach();
+    t.threads.clear();
   }
 } waitAtExit;
 
@@ -123,19 +145,19 @@ class WsSocket::Impl : public std::enable_shared_from_this<WsSocket::Impl> {
   void Run(const WsUrl& url) {
     Start(url);
     // The thread keeps the connection alive until its last handler has run.
-    {
-      std::lock_guard lock(Threads().mutex);
-      ++Threads().running;
-    }
-    std::thread([self = shared_from_this()]() mutable {
+    IoThreads& t = Threads();
+    std::lock_guard lock(t.mutex);
+    t.JoinEnded();
+    ++t.running;
+    t.threads.emplace_back([self = shared_from_this()]() mutable {
       self->io_.run();
       self.reset();
-      OPENSSL_thread_stop();  // this thread's random generators and error queue
-      IoThreads& t = Threads();
-      std::lock_guard lock(t.mutex);
-      --t.running;
-      t.ended.notify_all();
-    }).detach();
+      IoThreads& all = Threads();
+      std::lock_guard lock(all.mutex);
+      --all.running;
+      all.done.push_back(std::this_thread::get_id());
+      all.ended.notify_all();
+    });
   }
 
   void Opened() {
